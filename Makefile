@@ -1,0 +1,43 @@
+# make run  : installs what is missing, builds, starts the program.
+# make test : installs what is missing, builds, runs every test, then the
+#             core tests again under AddressSanitizer and UBSan.
+# make bench: runs the benchmarks.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+.PHONY: all deps build build-asan test test-fast test-asan run bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DOSTRALUNE_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-fast: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+test: test-fast test-asan
+
+run: build
+	@echo "L'éditeur de plans graphique n'est pas encore livré ; l'outil en ligne de commande est prêt :"
+	@$(BUILD)/tools/cli/ostralune-cli --help
+
+bench: build
+	@$(BUILD)/bench/ostralune-bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
