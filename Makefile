@@ -1,14 +1,15 @@
 # make run  : installs what is missing, builds, starts the program.
 # make test : installs what is missing, builds, runs every test, then the
 #             core tests again under AddressSanitizer and UBSan.
-# make bench: runs the benchmarks.
+# make bench: runs the benchmarks; make bench-check checks how UpdateGeometry
+#             grows from 1000 to 2000 walls.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan test test-fast test-asan run bench clean
+.PHONY: all deps build build-asan test test-fast test-asan run bench bench-check clean
 
 all: build
 
@@ -38,6 +39,9 @@ run: build
 
 bench: build
 	@$(BUILD)/bench/ostralune-bench
+
+bench-check: build
+	@bench/check-growth.sh $(BUILD)/bench/ostralune-bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

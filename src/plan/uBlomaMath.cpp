@@ -81,7 +81,10 @@ std::array<TPoint, 4> ThickSegment(TPoint p1, TPoint p2, int32_t thickness) {
 
 std::string ListToText(const TIndexList& list) {
   std::string s = "(" + std::to_string(list.Count()) + ")";
-  for (int32_t v : list.Items()) s += "," + std::to_string(v);
+  for (int32_t v : list.Items()) {
+    s += ',';
+    s += std::to_string(v);
+  }
   return s;
 }
 

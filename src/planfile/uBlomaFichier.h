@@ -33,9 +33,11 @@ class TBlomaFichier {
   // when its scale is not a number and std::out_of_range when a table fills.
   bool LireXml(const std::string& texte);
 
-  // Reads a plan file, deciphering it unless it begins with "<?xml". Throws
-  // TFileError when the file cannot be read, and whatever LireXml raises.
-  void ChargerFichier(const std::string& nomFichier);
+  // Reads a plan file, deciphering it unless it begins with "<?xml", and
+  // gives LireXml's answer (the program shows the status texts instead).
+  // Throws TFileError when the file cannot be read, and whatever LireXml
+  // raises.
+  bool ChargerFichier(const std::string& nomFichier);
   // Writes the plan beside the target then renames it over, so the previous
   // file stays whole when anything fails. Throws TFileError.
   void EnregistrerFichier(const std::string& nomFichier, bool chiffre);

@@ -15,8 +15,11 @@ void AddRectangle(TBlomaPlan& plan, TPoint tl, TPoint br) {
 
 void AddRoomsPlan(TBlomaPlan& plan, int32_t walls) {
   constexpr int32_t kCell = 1800, kWidth = 1500, kHeight = 1200, kColumns = 22;
-  for (int32_t room = 0; plan.WallCount < walls; ++room) {
-    const TPoint tl{5000 + (room % kColumns) * kCell, 5000 + (room / kColumns) * kCell};
+  constexpr int32_t kMostWallsOfARoom = 12;  // 4 sides, 2 partitions and their cuts
+  auto cornerOf = [&](int32_t room) { return TPoint{5000 + (room % kColumns) * kCell, 5000 + (room / kColumns) * kCell}; };
+  int32_t room = 0;
+  for (; plan.WallCount + kMostWallsOfARoom <= walls; ++room) {
+    const TPoint tl = cornerOf(room);
     const TPoint br{tl.x + kWidth, tl.y + kHeight};
     const int32_t first = plan.WallCount + 1;
     AddRectangle(plan, tl, br);
@@ -24,7 +27,15 @@ void AddRoomsPlan(TBlomaPlan& plan, int32_t walls) {
     if (room % 3 == 1) plan.AddWall({tl.x + kWidth / 2, tl.y}, {tl.x + kWidth / 2, br.y});
     if (room % 6 == 4) plan.AddWall({tl.x, tl.y + kHeight / 2}, {br.x, tl.y + kHeight / 2});
   }
-  while (plan.WallCount > walls) plan.DeleteWall(plan.WallCount);
+  // Make up the count with short walls jutting into the first rooms from
+  // their top walls (two walls each: the stub and the cut), and at most one
+  // stub standing free.
+  for (int32_t r = 0; plan.WallCount < walls; ++r) {
+    const TPoint tl = cornerOf(r);
+    const int32_t x = tl.x + kWidth / 4;
+    const int32_t top = plan.WallCount + 2 <= walls ? tl.y : tl.y + 100;
+    plan.AddWall({x, top}, {x, tl.y + 400});
+  }
   plan.MergeCorners();
 }
 

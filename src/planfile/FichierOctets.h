@@ -1,0 +1,17 @@
+#pragma once
+// Whole files as bytes, for plan files and the other files the program keeps.
+
+#include <string>
+#include <string_view>
+
+namespace ostralune {
+
+// Every byte of an ordinary file. Throws TFileError, naming the file, when it
+// cannot be read (a folder, a pipe or a device included).
+std::string LireFichierOctets(const std::string& nom);
+// Replaces the file by the bytes: written and synced beside it, then renamed
+// over it. On failure the previous file is left whole, nothing is left
+// behind, and TFileError is thrown.
+void RemplacerFichier(const std::string& nom, std::string_view octets);
+
+}  // namespace ostralune

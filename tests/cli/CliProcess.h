@@ -1,0 +1,44 @@
+#pragma once
+// Running the built tool as a child process, and the files around it.
+
+#include <string>
+#include <vector>
+
+#include "JsonValue.h"
+
+namespace ostralune::testing {
+
+struct CliResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs ostralune-cli with the arguments, standard input empty, and captures
+// both outputs and the exit code.
+CliResult RunCli(const std::vector<std::string>& args);
+
+// Runs "dump" with the arguments and reads its output; throws unless the
+// tool succeeded quietly.
+Json RunDump(const std::vector<std::string>& args);
+
+// A fixture of the test data folder.
+std::string DataFile(const std::string& name);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// A fresh private folder, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir();
+  std::string Path(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace ostralune::testing

@@ -1,0 +1,111 @@
+// Wrong command lines, files that cannot be read or written, hostile or
+// absurd plans: the tool answers with an exit code and one line on standard
+// error, never a crash and never half an output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "CliProcess.h"
+
+namespace ostralune::testing {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitFile = 2;
+constexpr int kExitUsage = 64;
+
+void ExpectOneLineError(const CliResult& result, int exitCode) {
+  EXPECT_EQ(result.exitCode, exitCode) << result.err;
+  EXPECT_EQ(result.out, "");
+  ASSERT_GT(result.err.size(), 1u);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_EQ(result.err.back(), '\n');
+}
+
+TEST(CommandErrors, BadUsageExits64) {
+  const std::string plan = DataFile("rectangle_room.Ostralune");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"bogus"},
+      {"--bogus"},
+      {"dump"},
+      {"dump", plan, plan},
+      {"dump", "--bogus", plan},
+      {"write", "--cleanup", plan},
+      {"write"},
+      {"encipher", plan},
+      {"decipher", plan, "out", "extra"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    ExpectOneLineError(RunCli(args), kExitUsage);
+  }
+}
+
+TEST(CommandErrors, HelpIsFrenchUsageOnStandardOutput) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"dump", "--help"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    for (const char* word : {"Usage", "dump", "--no-rooms", "--cleanup", "--recentre", "write", "encipher", "decipher"})
+      EXPECT_NE(result.out.find(word), std::string::npos) << word;
+  }
+}
+
+TEST(CommandErrors, UnreadableFilesExit2AndNameTheFile) {
+  const TempDir dir;
+  const std::string missing = dir.Path("missing.Ostralune");
+  const std::string brokenName = dir.Path("two\nlines.Ostralune");
+  const std::vector<std::vector<std::string>> cases = {
+      {"dump", missing},  {"dump", "--cleanup", brokenName},      {"dump", dir.Path("")},  // a folder
+      {"write", missing}, {"encipher", missing, dir.Path("out")}, {"decipher", missing, dir.Path("out")},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliResult result = RunCli(args);
+    ExpectOneLineError(result, kExitFile);
+    EXPECT_NE(result.err.find(dir.Path("")), std::string::npos) << result.err;
+  }
+}
+
+TEST(CommandErrors, AnUnwritableOutputExits2AndLeavesNoTemporaryFile) {
+  const TempDir dir;
+  const std::string plan = DataFile("rectangle_room.Ostralune");
+  ExpectOneLineError(RunCli({"encipher", plan, dir.Path("no/such/folder")}), kExitFile);
+  // A folder in the way: the bytes are written beside it, then cannot
+  // replace it.
+  std::filesystem::create_directory(dir.Path("folder"));
+  const CliResult result = RunCli({"encipher", plan, dir.Path("folder")});
+  ExpectOneLineError(result, kExitFile);
+  EXPECT_NE(result.err.find(dir.Path("folder")), std::string::npos) << result.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);
+}
+
+TEST(CommandErrors, HostileXmlIsAnUnreadablePlanNotAFailure) {
+  const CliResult result = RunCli({"dump", DataFile("billion_laughs.Ostralune")});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const Json plan = ParseJson(result.out);
+  EXPECT_FALSE(plan["ok"].Bool());
+  EXPECT_TRUE(plan["error"].IsNull());
+  EXPECT_EQ(plan["walls"].Size(), 0u);
+  EXPECT_EQ(plan["objects"].Size(), 0u);
+  EXPECT_EQ(plan["status"].Size(), 1u);
+}
+
+TEST(CommandErrors, WriteRefusesAPlanThatCouldNotBeRead) {
+  ExpectOneLineError(RunCli({"write", DataFile("billion_laughs.Ostralune")}), kExitFailure);
+}
+
+TEST(CommandErrors, AnOverflowWhileComputingExits1) {
+  // Walls four thousand kilometres apart read fine but cannot be recentred
+  // in 32 bits.
+  const std::string file = DataFile("far_apart_walls.Ostralune");
+  EXPECT_EQ(RunDump({file})["walls"].Size(), 2u);
+  ExpectOneLineError(RunCli({"dump", "--recentre", file}), kExitFailure);
+}
+
+}  // namespace
+}  // namespace ostralune::testing

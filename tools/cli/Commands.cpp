@@ -1,0 +1,86 @@
+#include "Commands.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "StandardOutput.h"
+#include "OpenedPlan.h"
+#include "PlanJson.h"
+#include "planfile/FichierOctets.h"
+#include "planfile/uBlomaFichier.h"
+
+namespace ostralune::cli {
+
+namespace {
+
+// Runs the plan operations; what they raise (an overflow on absurd
+// coordinates, a full table) becomes a failure naming the file.
+template <typename Steps>
+void Compute(const std::string& fileName, Steps&& steps) {
+  try {
+    steps();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw std::runtime_error("calcul du plan « " + fileName + " » impossible : " + e.what());
+  }
+}
+
+void Dump(const CommandLine& line) {
+  const std::string& fileName = line.files[0];
+  OpenedPlan opened(fileName, !line.noRooms);
+  TBlomaPlan& plan = opened.plan;
+  Compute(fileName, [&] {
+    // The editor's clean-up after a drag, in its order.
+    if (line.cleanup) {
+      plan.RemoveDegenerateWalls();
+      plan.MergeCorners();
+      plan.ClampOpenings();
+    }
+    if (line.recentre) plan.Recentre();
+    plan.UpdateGeometry();
+  });
+  WriteStdout(PlanJson(opened) + '\n');
+}
+
+void Write(const std::string& fileName) {
+  OpenedPlan opened(fileName, true);
+  // Writing what a failed reading left would pass an empty plan off as the
+  // file's content.
+  if (!opened.ok)
+    throw std::runtime_error("lecture du plan « " + fileName +
+                             " » impossible : " + opened.error.value_or("ce n'est pas un plan lisible"));
+  // Rooms detected as on screen, so that the file names them like the
+  // program's does.
+  Compute(fileName, [&] { opened.plan.UpdateGeometry(); });
+  WriteStdout(TBlomaFichier(opened.plan).EcrireXml());
+}
+
+void Transform(const CommandLine& line, std::string (*cipher)(std::string_view, std::string_view)) {
+  RemplacerFichier(line.files[1], cipher(LireFichierOctets(line.files[0]), kCleChiffrementDefaut));
+}
+
+}  // namespace
+
+int Run(const CommandLine& line) {
+  switch (line.command) {
+    case Command::Help:
+      WriteStdout(UsageText());
+      break;
+    case Command::Dump:
+      Dump(line);
+      break;
+    case Command::Write:
+      Write(line.files[0]);
+      break;
+    case Command::Encipher:
+      Transform(line, Chiffrer);
+      break;
+    case Command::Decipher:
+      Transform(line, Dechiffrer);
+      break;
+  }
+  return 0;
+}
+
+}  // namespace ostralune::cli
