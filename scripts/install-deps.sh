@@ -7,17 +7,25 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   libxml2-dev libssl-dev
+  locales
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installation des paquets manquants : ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installation des paquets manquants : ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The program's users work in French: the tests check that numbers in plan
+# files do not follow the French decimal comma.
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
+  $sudo localedef -i fr_FR -c -f UTF-8 fr_FR.UTF-8
+fi

@@ -40,17 +40,14 @@ void AjouterUtf8(std::string& sortie, char32_t point) {
   }
 }
 
-// Decodes the UTF-8 sequence at `pos` and moves past it. A malformed
-// sequence gives U+FFFD and is skipped as one unit: its lead byte with the
-// continuation bytes that were still acceptable (overlong forms, surrogates
-// and points beyond U+10FFFF are refused at the second byte).
-char32_t LireUtf8(const std::string& texte, size_t& pos) {
-  constexpr char32_t kInvalide = 0xFFFD;
+}  // namespace
+
+bool LireUtf8(std::string_view texte, size_t& pos, char32_t& point) {
   const auto lead = static_cast<unsigned char>(texte[pos++]);
-  if (lead < 0x80) return lead;
+  point = lead;
+  if (lead < 0x80) return true;
   int suite = 0;
   unsigned char min2 = 0x80, max2 = 0xBF;
-  char32_t point = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
     suite = 1;
     point = lead & 0x1Fu;
@@ -65,24 +62,25 @@ char32_t LireUtf8(const std::string& texte, size_t& pos) {
     if (lead == 0xF0) min2 = 0x90;
     if (lead == 0xF4) max2 = 0x8F;
   } else {
-    return kInvalide;
+    return false;
   }
   for (int i = 0; i < suite; ++i) {
-    if (pos >= texte.size()) return kInvalide;
+    if (pos >= texte.size()) return false;
     const auto octet = static_cast<unsigned char>(texte[pos]);
-    if (octet < (i == 0 ? min2 : 0x80) || octet > (i == 0 ? max2 : 0xBF)) return kInvalide;
+    if (octet < (i == 0 ? min2 : 0x80) || octet > (i == 0 ? max2 : 0xBF)) return false;
     point = (point << 6) | (octet & 0x3Fu);
     ++pos;
   }
-  return point;
+  return true;
 }
-
-}  // namespace
 
 std::string Utf8VersWindows1252(const std::string& texte) {
   std::string octets;
   octets.reserve(texte.size());
-  for (size_t pos = 0; pos < texte.size();) octets += VersOctet(LireUtf8(texte, pos));
+  for (size_t pos = 0; pos < texte.size();) {
+    char32_t point;
+    octets += LireUtf8(texte, pos, point) ? VersOctet(point) : '?';
+  }
   return octets;
 }
 

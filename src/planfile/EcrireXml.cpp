@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "app/Encodage.h"
 #include "app/Version.h"
 #include "planfile/PlanTexte.h"
 #include "planfile/XmlDom.h"
@@ -13,32 +14,6 @@
 namespace ostralune {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at i, with its code point in
-// `point`; 0 when the bytes there are not UTF-8.
-size_t SequenceUtf8(const std::string& texte, size_t i, char32_t& point) {
-  const auto c = static_cast<unsigned char>(texte[i]);
-  size_t longueur = 0;
-  if (c < 0x80) {
-    longueur = 1, point = c;
-  } else if ((c & 0xE0) == 0xC0) {
-    longueur = 2, point = c & 0x1Fu;
-  } else if ((c & 0xF0) == 0xE0) {
-    longueur = 3, point = c & 0x0Fu;
-  } else if ((c & 0xF8) == 0xF0) {
-    longueur = 4, point = c & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + longueur > texte.size()) return 0;
-  for (size_t k = 1; k < longueur; ++k) {
-    const auto suite = static_cast<unsigned char>(texte[i + k]);
-    if ((suite & 0xC0) != 0x80) return 0;
-    point = (point << 6) | (suite & 0x3Fu);
-  }
-  static constexpr char32_t kPlusPetit[] = {0, 0, 0x80, 0x800, 0x10000};
-  return point < kPlusPetit[longueur] ? 0 : longueur;
-}
 
 bool CaractereXml(char32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -51,19 +26,13 @@ bool CaractereXml(char32_t c) {
 std::string TexteXml(const std::string& texte) {
   std::string sortie;
   sortie.reserve(texte.size());
-  for (size_t i = 0; i < texte.size();) {
-    char32_t point = 0;
-    const size_t longueur = SequenceUtf8(texte, i, point);
-    if (longueur == 0) {
-      sortie += '?';
-      ++i;
-      continue;
-    }
-    if (CaractereXml(point))
-      sortie.append(texte, i, longueur);
+  for (size_t pos = 0; pos < texte.size();) {
+    const size_t debut = pos;
+    char32_t point;
+    if (LireUtf8(texte, pos, point) && CaractereXml(point))
+      sortie.append(texte, debut, pos - debut);
     else
       sortie += '?';
-    i += longueur;
   }
   return sortie;
 }

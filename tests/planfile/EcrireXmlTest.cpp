@@ -163,7 +163,8 @@ TEST(EcrireXml, TextsXmlCannotHoldAreWrittenAsQuestionMarks) {
   TBlomaPlan lu;
   ASSERT_TRUE(TBlomaFichier(lu).LireXml(texte));
   ASSERT_EQ(lu.ObjectCount, 2);
-  EXPECT_EQ(lu.Objects[1].nom, "a?b?c?d?e?f?g??h\tT\r\nab");
+  // Malformed UTF-8 gives one "?" per maximal ill-formed part, as Unicode advises.
+  EXPECT_EQ(lu.Objects[1].nom, "a?b?c?d?e???f????g??h\tT\r\nab");
   EXPECT_EQ(lu.Objects[2].nom, "suivant");
 }
 

@@ -5,37 +5,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/Encodage.h"
+
 namespace ostralune::cli {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence that starts at i, or 0 (stray
-// continuation byte, truncated or overlong sequence, surrogate, beyond
-// U+10FFFF).
-size_t Utf8Length(std::string_view text, size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  size_t length = 0;
-  char32_t point = 0;
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, point = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, point = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, point = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    point = (point << 6) | (next & 0x3Fu);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-  return length;
-}
 
 // The escapes JSON spells with two characters; other control characters
 // are written \u00XX.
@@ -50,21 +24,22 @@ const char* ShortEscape(char c) {
 void AppendEscaped(std::string& out, std::string_view text) {
   out += '"';
   for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
     const auto c = static_cast<unsigned char>(text[i]);
-    size_t length = 1;
+    char32_t point;
     if (const char* escape = ShortEscape(text[i])) {
       out += escape;
+      ++i;
     } else if (c < 0x20) {
       char unicode[7];
       std::snprintf(unicode, sizeof unicode, "\\u%04X", static_cast<unsigned>(c));
       out += unicode;
-    } else if ((length = Utf8Length(text, i)) > 0) {
-      out.append(text, i, length);
+      ++i;
+    } else if (LireUtf8(text, i, point)) {
+      out.append(text, start, i - start);
     } else {
-      out += "\xEF\xBF\xBD";  // U+FFFD for a byte that is not UTF-8
-      length = 1;
+      out += "\xEF\xBF\xBD";  // U+FFFD for bytes that are not UTF-8
     }
-    i += length;
   }
   out += '"';
 }
