@@ -56,8 +56,7 @@ namespace {
 std::optional<TPoint> Foot(TPoint p, TPoint a, TPoint b) {
   const int32_t len = Distance(a, b);
   if (len == 0) return std::nullopt;
-  const int32_t dot =
-      Add32(Mul32(Sub32(p.x, a.x), Sub32(b.x, a.x)), Mul32(Sub32(p.y, a.y), Sub32(b.y, a.y)));
+  const int32_t dot = Add32(Mul32(Sub32(p.x, a.x), Sub32(b.x, a.x)), Mul32(Sub32(p.y, a.y), Sub32(b.y, a.y)));
   const double t = dot / (static_cast<double>(len) * len);
   if (t <= 0 || t >= 1) return std::nullopt;
   return TPoint{Round(a.x + t * (static_cast<double>(b.x) - a.x)), Round(a.y + t * (static_cast<double>(b.y) - a.y))};

@@ -153,8 +153,8 @@ class TBlomaPlan {
   void ClearObjects();
 
   // Intersection helpers that use no document data.
-  static TPoint SegmentIntersection(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                                    int32_t x4, int32_t y4);
+  static TPoint SegmentIntersection(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                                    int32_t y4);
   static TPoint LineIntersection(TPoint p1, TPoint p2, TPoint p3, TPoint p4);
   static bool SamePoint(TPoint p, TPoint q) { return p == q; }
   static TPoint Middle(TPoint p, TPoint q);

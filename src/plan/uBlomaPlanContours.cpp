@@ -50,8 +50,7 @@ std::optional<std::array<TPoint, 2>> TBlomaPlan::NearFace(int32_t wall, bool fir
 }
 
 template <typename Candidates>
-bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEnd end,
-                                    const Candidates& walls) const {
+bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEnd end, const Candidates& walls) const {
   const TMur& m = Walls[static_cast<size_t>(w)];
   const int32_t joint = end == TWallEnd::A ? m.cornerA : m.cornerB;
   const double theta0 = end == TWallEnd::A ? Direction(PointA(w), PointB(w)) : Direction(PointB(w), PointA(w));

@@ -34,9 +34,8 @@ TEST(Direction, QuadrantsAxesAndTheOriginItself) {
   struct Case {
     TPoint q;
     double degrees;
-  } cases[] = {{{10, 0}, 0},    {{0, 10}, 90},    {{-10, 0}, 180},  {{0, -10}, 270},
-               {{0, 0}, 0},     {{10, 10}, 45},   {{-10, 10}, 135}, {{-10, -10}, 225},
-               {{10, -10}, 315}};
+  } cases[] = {{{10, 0}, 0},   {{0, 10}, 90},    {{-10, 0}, 180},   {{0, -10}, 270}, {{0, 0}, 0},
+               {{10, 10}, 45}, {{-10, 10}, 135}, {{-10, -10}, 225}, {{10, -10}, 315}};
   for (const Case& c : cases) EXPECT_NEAR(Direction({0, 0}, c.q), c.degrees, 1e-9) << c.q.x << "," << c.q.y;
   const double tiny = Direction({0, 0}, {2000000000, -1});
   EXPECT_LT(tiny, 360.0);
@@ -75,15 +74,15 @@ TEST(SegmentIntersection, CrossingsTouchingEndsParallelsAndTheOvershoot) {
   struct Case {
     TPoint a1, b1, a2, b2, expected;
   } cases[] = {
-      {{0, 0}, {1000, 0}, {500, -500}, {500, 500}, {500, 0}},      // plain crossing
-      {{0, 0}, {1000, 0}, {1000, 0}, {1000, 800}, {1000, 0}},      // meeting at ends
-      {{0, 0}, {1000, 0}, {200, 0}, {700, 0}, kNoPoint},           // same line
-      {{0, 0}, {1000, 0}, {0, 10}, {1000, 10}, kNoPoint},          // parallel
-      {{0, 0}, {1000, 0}, {1000, -5}, {1000, 5}, {1000, 0}},       // crossing at the end
-      {{0, 0}, {1000, 0}, {1001, -5}, {1001, 5}, {1001, 0}},       // 0.1 % past the end of segment 1
-      {{0, 0}, {1000, 0}, {1002, -5}, {1002, 5}, kNoPoint},        // beyond it
-      {{0, 0}, {1000, 0}, {-1, -5}, {-1, 5}, kNoPoint},            // before the start: no tolerance
-      {{0, 0}, {1000, 1000}, {0, 1000}, {1000, 0}, {500, 500}},    // diagonals
+      {{0, 0}, {1000, 0}, {500, -500}, {500, 500}, {500, 0}},    // plain crossing
+      {{0, 0}, {1000, 0}, {1000, 0}, {1000, 800}, {1000, 0}},    // meeting at ends
+      {{0, 0}, {1000, 0}, {200, 0}, {700, 0}, kNoPoint},         // same line
+      {{0, 0}, {1000, 0}, {0, 10}, {1000, 10}, kNoPoint},        // parallel
+      {{0, 0}, {1000, 0}, {1000, -5}, {1000, 5}, {1000, 0}},     // crossing at the end
+      {{0, 0}, {1000, 0}, {1001, -5}, {1001, 5}, {1001, 0}},     // 0.1 % past the end of segment 1
+      {{0, 0}, {1000, 0}, {1002, -5}, {1002, 5}, kNoPoint},      // beyond it
+      {{0, 0}, {1000, 0}, {-1, -5}, {-1, 5}, kNoPoint},          // before the start: no tolerance
+      {{0, 0}, {1000, 1000}, {0, 1000}, {1000, 0}, {500, 500}},  // diagonals
   };
   for (const Case& c : cases)
     EXPECT_EQ(TBlomaPlan::SegmentIntersection(c.a1.x, c.a1.y, c.b1.x, c.b1.y, c.a2.x, c.a2.y, c.b2.x, c.b2.y),
@@ -130,12 +129,23 @@ TEST(TryParseInt, PlanTextIntegerSyntax) {
     const char* text;
     bool ok;
     int32_t value;
-  } cases[] = {{"42", true, 42},          {"-42", true, -42},         {"+7", true, 7},
-               {"  12", true, 12},        {"12 ", false, 0},          {"", false, 0},
-               {"-", false, 0},           {"1.5", false, 0},          {"$ff", true, 255},
-               {"0X1a", true, 26},        {"x10", true, 16},          {"$FFFFFFFF", true, -1},
-               {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-               {"2147483648", false, 0},  {"99999999999", false, 0},  {"0x", false, 0},
+  } cases[] = {{"42", true, 42},
+               {"-42", true, -42},
+               {"+7", true, 7},
+               {"  12", true, 12},
+               {"12 ", false, 0},
+               {"", false, 0},
+               {"-", false, 0},
+               {"1.5", false, 0},
+               {"$ff", true, 255},
+               {"0X1a", true, 26},
+               {"x10", true, 16},
+               {"$FFFFFFFF", true, -1},
+               {"2147483647", true, 2147483647},
+               {"-2147483648", true, -2147483647 - 1},
+               {"2147483648", false, 0},
+               {"99999999999", false, 0},
+               {"0x", false, 0},
                {"1e3", false, 0}};
   for (const Case& c : cases) {
     int32_t v = 0;

@@ -12,12 +12,11 @@ TEST(ClampOpening, KeepsTheOpeningWithinItsWall) {
   struct Case {
     int32_t wallLength, large, dcoin1, wantLarge, wantDcoin1;
   } cases[] = {
-      {3000, 900, 200, 900, 450},    // touches end A
-      {3000, 900, 2900, 900, 2550},  // touches end B
-      {3000, 900, 1500, 900, 1500},  // already inside
-      {3000, 901, 100, 901, 450},    // half of 901 is 450
-      {3000, 901, 2900, 901, 2550},
-      {600, 900, 2000, 600, 2000},   // too wide: only the width changes
+      {3000, 900, 200, 900, 450},                                 // touches end A
+      {3000, 900, 2900, 900, 2550},                               // touches end B
+      {3000, 900, 1500, 900, 1500},                               // already inside
+      {3000, 901, 100, 901, 450},                                 // half of 901 is 450
+      {3000, 901, 2900, 901, 2550}, {600, 900, 2000, 600, 2000},  // too wide: only the width changes
   };
   for (const Case& c : cases) {
     TBlomaPlan plan;

@@ -16,7 +16,9 @@ void AddRectangle(TBlomaPlan& plan, TPoint tl, TPoint br) {
 void AddRoomsPlan(TBlomaPlan& plan, int32_t walls) {
   constexpr int32_t kCell = 1800, kWidth = 1500, kHeight = 1200, kColumns = 22;
   constexpr int32_t kMostWallsOfARoom = 12;  // 4 sides, 2 partitions and their cuts
-  auto cornerOf = [&](int32_t room) { return TPoint{5000 + (room % kColumns) * kCell, 5000 + (room / kColumns) * kCell}; };
+  auto cornerOf = [&](int32_t room) {
+    return TPoint{5000 + (room % kColumns) * kCell, 5000 + (room / kColumns) * kCell};
+  };
   int32_t room = 0;
   for (; plan.WallCount + kMostWallsOfARoom <= walls; ++room) {
     const TPoint tl = cornerOf(room);
@@ -56,9 +58,14 @@ void AddRandomPlan(TBlomaPlan& plan, int32_t walls, uint32_t seed) {
     // Mostly axis-parallel walls, as people draw them.
     TPoint b = point();
     switch (random() % 4) {
-      case 0: b.y = a.y; break;
-      case 1: b.x = a.x; break;
-      default: break;
+      case 0:
+        b.y = a.y;
+        break;
+      case 1:
+        b.x = a.x;
+        break;
+      default:
+        break;
     }
     plan.AddWall(a, b);
   }

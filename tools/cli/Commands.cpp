@@ -3,9 +3,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "StandardOutput.h"
 #include "OpenedPlan.h"
 #include "PlanJson.h"
+#include "StandardOutput.h"
 #include "planfile/FichierOctets.h"
 #include "planfile/uBlomaFichier.h"
 
