@@ -152,6 +152,15 @@ class TBlomaPlan {
   // Drops every object, releasing its texts and pictures.
   void ClearObjects();
 
+  // View transform between plan millimetres and view pixels.
+  int32_t ScreenX(int32_t x) const;
+  int32_t ScreenY(int32_t y) const;
+  int32_t PlanX(int32_t sx) const;
+  int32_t PlanY(int32_t sy) const;
+  TPoint ScreenPoint(TPoint p) const { return {ScreenX(p.x), ScreenY(p.y)}; }
+  // A length for display: "2,50 m", "45,00 cm" or "80 mm".
+  static std::string LengthText(int32_t d);
+
   // Intersection helpers that use no document data.
   static TPoint SegmentIntersection(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
                                     int32_t y4);

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "app/Encodage.h"
-#include "app/Version.h"
+#include "app/Identite.h"
 #include "planfile/PlanTexte.h"
 #include "planfile/XmlDom.h"
 #include "planfile/uBlomaFichier.h"

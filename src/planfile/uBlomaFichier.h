@@ -6,17 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/FichierOctets.h"
 #include "app/uCommun.h"
 #include "plan/uBlomaPlan.h"
 
 namespace ostralune {
-
-// A plan file that could not be read or written; the message is French and
-// names the file.
-class TFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TBlomaFichier {
  public:

@@ -6,7 +6,7 @@
 #include "OpenedPlan.h"
 #include "PlanJson.h"
 #include "StandardOutput.h"
-#include "planfile/FichierOctets.h"
+#include "app/FichierOctets.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace ostralune::cli {

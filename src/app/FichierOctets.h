@@ -1,10 +1,18 @@
 #pragma once
 // Whole files as bytes, for plan files and the other files the program keeps.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ostralune {
+
+// A file that could not be read or written; the message is French and names
+// the file.
+class TFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Every byte of an ordinary file. Throws TFileError, naming the file, when it
 // cannot be read (a folder, a pipe or a device included).

@@ -2,7 +2,7 @@
 // renamed over it, so a failed write never leaves a partly written file at
 // the target's path and the previous file stays whole.
 
-#include "planfile/FichierOctets.h"
+#include "app/FichierOctets.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "planfile/uBlomaFichier.h"
 
 namespace ostralune {
 

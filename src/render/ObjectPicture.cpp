@@ -1,0 +1,68 @@
+#include "render/ObjectPicture.h"
+
+#include <QByteArrayView>
+#include <fstream>
+#include <utility>
+
+namespace ostralune {
+
+TObjectPicture::TObjectPicture(QImage image) : image_(std::move(image)) {}
+
+std::unique_ptr<TObjectPicture> PictureFromBytes(std::string_view bytes) {
+  QImage image;
+  if (!image.loadFromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))) || image.isNull())
+    return nullptr;
+  return std::make_unique<TObjectPicture>(std::move(image));
+}
+
+std::unique_ptr<TObjectPicture> PictureFromFile(const std::string& path) {
+  // Read as bytes rather than through QImage::load, so the path is used as
+  // given with no file-name encoding in between. istream::read reports a
+  // failing read (a folder, an I/O error) as badbit, not as an exception.
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::string bytes;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
+  if (in.bad()) return nullptr;
+  return PictureFromBytes(bytes);
+}
+
+const QImage* PictureImage(const TPicture* picture) {
+  const auto* own = dynamic_cast<const TObjectPicture*>(picture);
+  return own != nullptr ? &own->Image() : nullptr;
+}
+
+std::unique_ptr<TObjectPicture> MakeThumbnail(const TPicture& picture, int w, int h) {
+  const QImage* image = PictureImage(&picture);
+  if (image == nullptr || image->isNull() || w < 1 || h < 1) return nullptr;
+  QImage scaled = image->scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A size too large to allocate gives a null image.
+  if (scaled.isNull()) return nullptr;
+  return std::make_unique<TObjectPicture>(std::move(scaled));
+}
+
+namespace {
+
+// The key comes from the plan file, which is outside input: it must name a
+// file inside the cache folder, never a path that climbs out of it or
+// reaches into a sub-folder.
+bool IsCacheFileName(const std::string& key) {
+  return !key.empty() && key != "." && key != ".." &&
+         key.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
+void AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder) {
+  if (object < 1 || object > plan.ObjectCount || !IsCacheFileName(key)) return;
+  std::unique_ptr<TObjectPicture> picture = PictureFromFile(cacheFolder + key + ".img");
+  if (picture == nullptr) return;
+  TObjet& o = plan.Objects[static_cast<size_t>(object)];
+  o.picture = std::move(picture);
+  // The old thumbnail shows the old picture, whatever its size.
+  o.thumbnail.reset();
+  o.cle = key;
+}
+
+}  // namespace ostralune
