@@ -15,8 +15,9 @@ namespace ostralune::bench {
 // The sizes every sweep runs over, in walls.
 void PlanSizes(benchmark::internal::Benchmark* b);
 
-// A fresh plan of exactly `walls` walls.
-std::unique_ptr<TBlomaPlan> MakePlan(int32_t walls);
+// A fresh plan of exactly `walls` walls and `objects` pieces of furniture
+// (about one per room unless told), spread evenly over the plan's bounds.
+std::unique_ptr<TBlomaPlan> MakePlan(int32_t walls, int32_t objects = -1);
 
 // The XML text of MakePlan(walls), built once per size.
 const std::string& PlanText(int32_t walls);

@@ -146,6 +146,11 @@ class TBlomaPlan {
   int32_t Selected(TSelKind kind) const;
   void Status(const std::string& text) const;
 
+  // Throws std::out_of_range, changing nothing, unless the corner and wall
+  // tables can take that many more elements: an edit that adds several
+  // checks first, so it is never left half done.
+  void RequireRoom(int32_t corners, int32_t walls) const;
+
   // The new-plan reset: empty tables and room lists, LastGroup 0, zoom 0.05,
   // no selection. View origin, flags, thickness, guides and measure stay.
   void ResetToEmpty();
@@ -174,6 +179,9 @@ class TBlomaPlan {
   int32_t FindOrAddCorner(TPoint p);
   int32_t AddCorner(TPoint p);
   int32_t AddWall(TPoint p1, TPoint p2);
+  // A wall between two existing corners, appended as it is: no crossing is
+  // cut (the editor's traced and duplicated walls are cut at their release).
+  int32_t AddWallRecord(int32_t cornerA, int32_t cornerB, int32_t epais);
   void SplitCrossingWalls(int32_t w);
   void RemoveDegenerateWalls();
   void MergeCorners();

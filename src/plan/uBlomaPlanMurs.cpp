@@ -10,6 +10,11 @@
 
 namespace ostralune {
 
+void TBlomaPlan::RequireRoom(int32_t corners, int32_t walls) const {
+  if (corners > 0) ostralune::RequireRoom(CornerCount + corners - 1, kMaxCorners, "4000 coins");
+  if (walls > 0) ostralune::RequireRoom(WallCount + walls - 1, kMaxWalls, "2000 murs");
+}
+
 int32_t TBlomaPlan::FindOrAddCorner(TPoint p) {
   for (int32_t c = 1; c <= CornerCount; ++c)
     if (Corners[static_cast<size_t>(c)] == p) return c;
@@ -17,7 +22,7 @@ int32_t TBlomaPlan::FindOrAddCorner(TPoint p) {
 }
 
 int32_t TBlomaPlan::AddCorner(TPoint p) {
-  RequireRoom(CornerCount, kMaxCorners, "4000 coins");
+  ostralune::RequireRoom(CornerCount, kMaxCorners, "4000 coins");
   Corners[static_cast<size_t>(++CornerCount)] = p;
   return CornerCount;
 }
@@ -25,13 +30,18 @@ int32_t TBlomaPlan::AddCorner(TPoint p) {
 int32_t TBlomaPlan::AddWall(TPoint p1, TPoint p2) { return AppendWall(p1, p2, DefaultThickness); }
 
 int32_t TBlomaPlan::AppendWall(TPoint p1, TPoint p2, int32_t epais) {
-  RequireRoom(WallCount, kMaxWalls, "2000 murs");
+  ostralune::RequireRoom(WallCount, kMaxWalls, "2000 murs");
   const int32_t a = FindOrAddCorner(p1);
   const int32_t b = FindOrAddCorner(p2);
-  const int32_t n = ++WallCount;
-  Walls[static_cast<size_t>(n)] = TMur{.cornerA = a, .cornerB = b, .epais = epais};
+  const int32_t n = AddWallRecord(a, b, epais);
   SplitCrossingWalls(n);
   return n;
+}
+
+int32_t TBlomaPlan::AddWallRecord(int32_t cornerA, int32_t cornerB, int32_t epais) {
+  ostralune::RequireRoom(WallCount, kMaxWalls, "2000 murs");
+  Walls[static_cast<size_t>(++WallCount)] = TMur{.cornerA = cornerA, .cornerB = cornerB, .epais = epais};
+  return WallCount;
 }
 
 // Moves end A of `wall` to the crossing x, and adds the part between x and
@@ -43,7 +53,7 @@ void TBlomaPlan::CutWallAt(int32_t wall, TPoint x, int32_t& corner) {
   if (corner == m.cornerA) return;
   // The piece needs a wall slot: make sure of it before the wall is cut, so
   // a full table never loses the cut-off part.
-  RequireRoom(WallCount, kMaxWalls, "2000 murs");
+  ostralune::RequireRoom(WallCount, kMaxWalls, "2000 murs");
   const TPoint oldA = Corners[static_cast<size_t>(m.cornerA)];
   m.cornerA = corner;
   AppendWall(x, oldA, m.epais);

@@ -10,7 +10,7 @@ namespace ostralune {
 int32_t TBlomaPlan::AddOpening(int32_t wall, int32_t large, int32_t dcoin1, int32_t sorte, int32_t volet,
                                int32_t cote) {
   if (wall < 1 || wall > WallCount) return OpeningCount;
-  RequireRoom(OpeningCount, kMaxOpenings, "2000 ouvertures");
+  ostralune::RequireRoom(OpeningCount, kMaxOpenings, "2000 ouvertures");
   Openings[static_cast<size_t>(++OpeningCount)] =
       TTrou{.cote = cote, .sorte = sorte, .volet = volet, .imur = wall, .dcoin1 = dcoin1, .large = large};
   return OpeningCount;
@@ -51,7 +51,7 @@ std::array<TPoint, 4> TBlomaPlan::OpeningRectangle(int32_t n) const {
 
 int32_t TBlomaPlan::AddObject(int32_t x, int32_t y, int32_t l, int32_t h, int32_t a, int32_t groupe, int32_t bordure,
                               const std::string& nom, const std::string& cle) {
-  RequireRoom(ObjectCount, kMaxObjects, "1000 objets");
+  ostralune::RequireRoom(ObjectCount, kMaxObjects, "1000 objets");
   const int32_t n = ++ObjectCount;
   TObjet& o = Objects[static_cast<size_t>(n)];
   o = TObjet{};

@@ -131,7 +131,7 @@ void TBlomaPlan::DetectRooms() {
     try {
       const int32_t area = OutlineArea(trace);
       if (area <= 0) continue;  // the outer boundary of a group of rooms
-      RequireRoom(RoomCount, kMaxRooms, "1000 pièces");
+      ostralune::RequireRoom(RoomCount, kMaxRooms, "1000 pièces");
       const TPoint centre = OutlineCentre(trace);
       TotalSurface = Add32(TotalSurface, area);
       Rooms[static_cast<size_t>(++RoomCount)] = TPiece{area, centre, trace, RoomKey(trace)};

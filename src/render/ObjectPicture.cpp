@@ -42,17 +42,10 @@ std::unique_ptr<TObjectPicture> MakeThumbnail(const TPicture& picture, int w, in
   return std::make_unique<TObjectPicture>(std::move(scaled));
 }
 
-namespace {
-
-// The key comes from the plan file, which is outside input: it must name a
-// file inside the cache folder, never a path that climbs out of it or
-// reaches into a sub-folder.
 bool IsCacheFileName(const std::string& key) {
   return !key.empty() && key != "." && key != ".." &&
          key.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
-
-}  // namespace
 
 void AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder) {
   if (object < 1 || object > plan.ObjectCount || !IsCacheFileName(key)) return;

@@ -36,6 +36,10 @@ const QImage* PictureImage(const TPicture* picture);
 // below 1 or there is no image to scale.
 std::unique_ptr<TObjectPicture> MakeThumbnail(const TPicture& picture, int w, int h);
 
+// Whether a picture key names a file directly inside the cache folder. Keys
+// come from plan files and pages, which are outside input.
+bool IsCacheFileName(const std::string& key);
+
 // Gives object number `object` the picture of cacheFolder + key + ".img"
 // and the key, when that file decodes; otherwise leaves the object as it
 // was. cacheFolder ends with its separator. Unknown object numbers and keys

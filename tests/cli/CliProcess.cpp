@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +42,32 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-CliResult RunCli(const std::vector<std::string>& args) {
+namespace {
+
+// This process's environment with `overrides` replacing or adding entries.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overrides) {
+  auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> entries;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const bool replaced =
+        std::any_of(overrides.begin(), overrides.end(), [&](const std::string& o) { return name(o) == name(entry); });
+    if (!replaced) entries.push_back(entry);
+  }
+  entries.insert(entries.end(), overrides.begin(), overrides.end());
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
   // Outputs go to files, so that neither can fill a pipe while the other is
   // being read.
   const TempDir outputs;
@@ -54,12 +80,11 @@ CliResult RunCli(const std::vector<std::string>& args) {
 
   std::vector<std::string> words{OSTRALUNE_CLI};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> variables = ChildEnvironment(environment);
+  const std::vector<char*> argv = Pointers(words), envp = Pointers(variables);
 
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, OSTRALUNE_CLI, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, OSTRALUNE_CLI, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " OSTRALUNE_CLI);
   int status = 0;

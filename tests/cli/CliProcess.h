@@ -15,8 +15,9 @@ struct CliResult {
 };
 
 // Runs ostralune-cli with the arguments, standard input empty, and captures
-// both outputs and the exit code.
-CliResult RunCli(const std::vector<std::string>& args);
+// both outputs and the exit code. `environment` holds NAME=value entries
+// set for the tool on top of this process's environment.
+CliResult RunCli(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
 // Runs "dump" with the arguments and reads its output; throws unless the
 // tool succeeded quietly.

@@ -36,6 +36,18 @@ TEST(CommandErrors, BadUsageExits64) {
       {"write"},
       {"encipher", plan},
       {"decipher", plan, "out", "extra"},
+      {"render", plan},
+      {"render", "--rooms", plan, "out.png", "extra"},
+      {"render", "--cleanup", plan, "out.png"},
+      {"dump", "--scale", "50", plan},
+      {"render", plan, "out.png", "--scale"},
+      {"render", "--scale", "0", plan, "out.png"},
+      {"render", "--scale", "1001", plan, "out.png"},
+      {"render", "--scale", "-5", plan, "out.png"},
+      {"render", "--scale", "50.5", plan, "out.png"},
+      {"render", "--scale", "50px", plan, "out.png"},
+      {"render", "--scale", "", plan, "out.png"},
+      {"render", "--scale", "99999999999", plan, "out.png"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -49,7 +61,8 @@ TEST(CommandErrors, HelpIsFrenchUsageOnStandardOutput) {
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* word : {"Usage", "dump", "--no-rooms", "--cleanup", "--recentre", "write", "encipher", "decipher"})
+    for (const char* word : {"Usage", "dump", "--no-rooms", "--cleanup", "--recentre", "write", "render", "--scale",
+                             "--footer", "--room-surfaces", "--object-names", "--no-problems", "encipher", "decipher"})
       EXPECT_NE(result.out.find(word), std::string::npos) << word;
   }
 }
@@ -59,8 +72,13 @@ TEST(CommandErrors, UnreadableFilesExit2AndNameTheFile) {
   const std::string missing = dir.Path("missing.Ostralune");
   const std::string brokenName = dir.Path("two\nlines.Ostralune");
   const std::vector<std::vector<std::string>> cases = {
-      {"dump", missing},  {"dump", "--cleanup", brokenName},      {"dump", dir.Path("")},  // a folder
-      {"write", missing}, {"encipher", missing, dir.Path("out")}, {"decipher", missing, dir.Path("out")},
+      {"dump", missing},
+      {"dump", "--cleanup", brokenName},
+      {"dump", dir.Path("")},  // a folder
+      {"write", missing},
+      {"encipher", missing, dir.Path("out")},
+      {"decipher", missing, dir.Path("out")},
+      {"render", missing, dir.Path("out.png")},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -95,16 +113,42 @@ TEST(CommandErrors, HostileXmlIsAnUnreadablePlanNotAFailure) {
   EXPECT_EQ(plan["status"].Size(), 1u);
 }
 
-TEST(CommandErrors, WriteRefusesAPlanThatCouldNotBeRead) {
-  ExpectOneLineError(RunCli({"write", DataFile("billion_laughs.Ostralune")}), kExitFailure);
+TEST(CommandErrors, WriteAndRenderRefuseAPlanThatCouldNotBeRead) {
+  const TempDir dir;
+  const std::string hostile = DataFile("billion_laughs.Ostralune");
+  ExpectOneLineError(RunCli({"write", hostile}), kExitFailure);
+  ExpectOneLineError(RunCli({"render", hostile, dir.Path("out.png")}), kExitFailure);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("out.png")));
+}
+
+TEST(CommandErrors, APlanWithoutWallsHasNoImage) {
+  // Objects alone do not frame an image.
+  const TempDir dir;
+  const CliResult result =
+      RunCli({"render", "--objects", DataFile("objects_without_walls.Ostralune"), dir.Path("out.png")});
+  ExpectOneLineError(result, kExitFailure);
+  EXPECT_NE(result.err.find("objects_without_walls.Ostralune"), std::string::npos) << result.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 0);
+}
+
+TEST(CommandErrors, AnUnwritableImageExits2AndLeavesNoTemporaryFile) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.Path("folder"));
+  const CliResult result = RunCli({"render", DataFile("ten_by_eight.Ostralune"), dir.Path("folder")});
+  ExpectOneLineError(result, kExitFile);
+  EXPECT_NE(result.err.find(dir.Path("folder")), std::string::npos) << result.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);
 }
 
 TEST(CommandErrors, AnOverflowWhileComputingExits1) {
-  // Walls four thousand kilometres apart read fine but cannot be recentred
-  // in 32 bits.
+  // Walls four thousand kilometres apart read fine but can be neither
+  // recentred nor framed in 32 bits.
   const std::string file = DataFile("far_apart_walls.Ostralune");
   EXPECT_EQ(RunDump({file})["walls"].Size(), 2u);
   ExpectOneLineError(RunCli({"dump", "--recentre", file}), kExitFailure);
+  const TempDir dir;
+  ExpectOneLineError(RunCli({"render", file, dir.Path("out.png")}), kExitFailure);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("out.png")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string_view>
 
@@ -18,20 +19,34 @@ struct CommandSpec {
 constexpr CommandSpec kCommands[] = {
     {"dump", Command::Dump, 1, "un fichier de plan"},
     {"write", Command::Write, 1, "un fichier de plan"},
+    {"render", Command::Render, 2, "un fichier de plan et un fichier PNG"},
     {"encipher", Command::Encipher, 2, "un fichier d'entrée et un fichier de sortie"},
     {"decipher", Command::Decipher, 2, "un fichier d'entrée et un fichier de sortie"},
 };
 
 struct OptionSpec {
+  Command command;
   std::string_view name;
   bool CommandLine::*flag;
 };
 
-constexpr OptionSpec kDumpOptions[] = {
-    {"--no-rooms", &CommandLine::noRooms},
-    {"--cleanup", &CommandLine::cleanup},
-    {"--recentre", &CommandLine::recentre},
+constexpr OptionSpec kOptions[] = {
+    {Command::Dump, "--no-rooms", &CommandLine::noRooms},
+    {Command::Dump, "--cleanup", &CommandLine::cleanup},
+    {Command::Dump, "--recentre", &CommandLine::recentre},
+    {Command::Render, "--footer", &CommandLine::footer},
+    {Command::Render, "--rooms", &CommandLine::rooms},
+    {Command::Render, "--room-names", &CommandLine::roomNames},
+    {Command::Render, "--room-surfaces", &CommandLine::roomSurfaces},
+    {Command::Render, "--objects", &CommandLine::objects},
+    {Command::Render, "--object-names", &CommandLine::objectNames},
+    {Command::Render, "--dimensions", &CommandLine::dimensions},
+    {Command::Render, "--no-problems", &CommandLine::noProblems},
 };
+
+// The image scale in pixels per metre: at most one pixel per millimetre, the
+// plan's own unit.
+constexpr int kMinScale = 1, kMaxScale = 1000;
 
 bool IsHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
 
@@ -42,16 +57,32 @@ const CommandSpec& FindCommand(const std::string& name) {
   return *spec;
 }
 
-void SetOption(CommandLine& line, const CommandSpec& spec, const std::string& arg) {
-  if (spec.command == Command::Dump) {
-    for (const OptionSpec& option : kDumpOptions) {
-      if (option.name == arg) {
-        line.*option.flag = true;
-        return;
-      }
+int ParseScale(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < kMinScale || value > kMaxScale)
+    throw UsageError("échelle « " + text + " » incorrecte : un nombre entier de " + std::to_string(kMinScale) + " à " +
+                     std::to_string(kMaxScale) + " pixels par mètre est attendu");
+  return value;
+}
+
+using Arg = std::vector<std::string>::const_iterator;
+
+// Sets the option at `arg`; an option with a value moves `arg` onto it.
+void SetOption(CommandLine& line, const CommandSpec& spec, Arg& arg, Arg end) {
+  if (spec.command == Command::Render && *arg == "--scale") {
+    if (++arg == end) throw UsageError("--scale attend un nombre de pixels par mètre");
+    line.scale = ParseScale(*arg);
+    return;
+  }
+  for (const OptionSpec& option : kOptions) {
+    if (option.command == spec.command && option.name == *arg) {
+      line.*option.flag = true;
+      return;
     }
   }
-  throw UsageError("option inconnue « " + arg + " » pour " + std::string(spec.name));
+  throw UsageError("option inconnue « " + *arg + " » pour " + std::string(spec.name));
 }
 
 }  // namespace
@@ -68,7 +99,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       options = false;
     } else if (options && arg->size() > 1 && arg->front() == '-') {
       if (IsHelp(*arg)) return CommandLine{};
-      SetOption(line, spec, *arg);
+      SetOption(line, spec, arg, args.end());
     } else {
       line.files.push_back(*arg);
     }
@@ -92,6 +123,22 @@ const char* UsageText() {
          "  write FICHIER\n"
          "      Ouvre le plan et écrit sur la sortie standard le fichier que le\n"
          "      programme enregistrerait.\n"
+         "  render [--scale N] [--footer] [--rooms] [--room-names] [--room-surfaces]\n"
+         "         [--objects] [--object-names] [--dimensions] [--no-problems]\n"
+         "         FICHIER IMAGE.png\n"
+         "      Ouvre le plan et en écrit l'image PNG, avec une marge d'un mètre\n"
+         "      autour des murs ; les images des objets viennent du cache du\n"
+         "      programme.\n"
+         "      --scale N         N pixels par mètre, de 1 à 1000 (50 par défaut)\n"
+         "      --footer          ajoute en bas à droite le nom du programme, la\n"
+         "                        date et l'adresse du site\n"
+         "      --rooms           montre les pièces\n"
+         "      --room-names      leur nom (avec --rooms)\n"
+         "      --room-surfaces   leur surface (avec --rooms)\n"
+         "      --objects         montre les objets\n"
+         "      --object-names    leur nom (avec --objects)\n"
+         "      --dimensions      les dimensions de tous les murs\n"
+         "      --no-problems     sans les problèmes en rouge\n"
          "  encipher ENTREE SORTIE\n"
          "      Chiffre les octets d'ENTREE dans SORTIE.\n"
          "  decipher ENTREE SORTIE\n"
@@ -101,8 +148,8 @@ const char* UsageText() {
          "\n"
          "Codes de sortie :\n"
          "  0   réussite\n"
-         "  1   plan impossible à calculer, plan illisible pour write, ou sortie\n"
-         "      standard impossible à écrire\n"
+         "  1   plan impossible à calculer, plan illisible pour write ou render,\n"
+         "      plan sans mur pour render, ou sortie standard impossible à écrire\n"
          "  2   fichier impossible à lire ou à écrire\n"
          "  64  commande incorrecte\n";
 }

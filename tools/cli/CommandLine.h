@@ -7,7 +7,7 @@
 
 namespace ostralune::cli {
 
-enum class Command { Help, Dump, Write, Encipher, Decipher };
+enum class Command { Help, Dump, Write, Render, Encipher, Decipher };
 
 struct CommandLine {
   Command command = Command::Help;
@@ -15,6 +15,16 @@ struct CommandLine {
   bool noRooms = false;
   bool cleanup = false;
   bool recentre = false;
+  // Options of render: pixels per metre, the footer, the display flags.
+  int scale = 50;
+  bool footer = false;
+  bool rooms = false;
+  bool roomNames = false;
+  bool roomSurfaces = false;
+  bool objects = false;
+  bool objectNames = false;
+  bool dimensions = false;
+  bool noProblems = false;
   std::vector<std::string> files;
 };
 

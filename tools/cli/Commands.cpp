@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "OpenedPlan.h"
+#include "PlanImage.h"
 #include "PlanJson.h"
 #include "StandardOutput.h"
 #include "app/FichierOctets.h"
@@ -14,23 +15,32 @@ namespace ostralune::cli {
 namespace {
 
 // Runs the plan operations; what they raise (an overflow on absurd
-// coordinates, a full table) becomes a failure naming the file.
+// coordinates, a full table, a plan with nothing to draw) becomes a failure
+// naming the file.
 template <typename Steps>
-void Compute(const std::string& fileName, Steps&& steps) {
+void Compute(const char* what, const std::string& fileName, Steps&& steps) {
   try {
     steps();
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
-    throw std::runtime_error("calcul du plan « " + fileName + " » impossible : " + e.what());
+    throw std::runtime_error(std::string(what) + " du plan « " + fileName + " » impossible : " + e.what());
   }
+}
+
+// Writing or drawing what a failed reading left would pass an empty plan off
+// as the file's content.
+void RequireRead(const OpenedPlan& opened, const std::string& fileName) {
+  if (!opened.ok)
+    throw std::runtime_error("lecture du plan « " + fileName +
+                             " » impossible : " + opened.error.value_or("ce n'est pas un plan lisible"));
 }
 
 void Dump(const CommandLine& line) {
   const std::string& fileName = line.files[0];
   OpenedPlan opened(fileName, !line.noRooms);
   TBlomaPlan& plan = opened.plan;
-  Compute(fileName, [&] {
+  Compute("calcul", fileName, [&] {
     // The editor's clean-up after a drag, in its order.
     if (line.cleanup) {
       plan.RemoveDegenerateWalls();
@@ -45,15 +55,29 @@ void Dump(const CommandLine& line) {
 
 void Write(const std::string& fileName) {
   OpenedPlan opened(fileName, true);
-  // Writing what a failed reading left would pass an empty plan off as the
-  // file's content.
-  if (!opened.ok)
-    throw std::runtime_error("lecture du plan « " + fileName +
-                             " » impossible : " + opened.error.value_or("ce n'est pas un plan lisible"));
+  RequireRead(opened, fileName);
   // Rooms detected as on screen, so that the file names them like the
   // program's does.
-  Compute(fileName, [&] { opened.plan.UpdateGeometry(); });
+  Compute("calcul", fileName, [&] { opened.plan.UpdateGeometry(); });
   WriteStdout(TBlomaFichier(opened.plan).EcrireXml());
+}
+
+void Render(const CommandLine& line) {
+  const std::string& fileName = line.files[0];
+  // Before the plan is read: pictures are decoded as it is.
+  const GuiSession gui;
+  OpenedPlan opened(fileName, line.rooms, CachedPictures());
+  RequireRead(opened, fileName);
+  TBlomaPlan& plan = opened.plan;
+  plan.ShowRoomNames = line.roomNames;
+  plan.ShowRoomSurfaces = line.roomSurfaces;
+  plan.ShowObjects = line.objects;
+  plan.ShowObjectNames = line.objectNames;
+  plan.ShowDimensions = line.dimensions;
+  plan.ShowProblems = !line.noProblems;
+  std::string png;
+  Compute("image", fileName, [&] { png = PlanImage(plan, line.scale, line.footer); });
+  RemplacerFichier(line.files[1], png);
 }
 
 void Transform(const CommandLine& line, std::string (*cipher)(std::string_view, std::string_view)) {
@@ -72,6 +96,9 @@ int Run(const CommandLine& line) {
       break;
     case Command::Write:
       Write(line.files[0]);
+      break;
+    case Command::Render:
+      Render(line);
       break;
     case Command::Encipher:
       Transform(line, Chiffrer);

@@ -2,14 +2,19 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "planfile/uBlomaFichier.h"
 
 namespace ostralune::cli {
 
-OpenedPlan::OpenedPlan(const std::string& fileName, bool showRooms) {
+OpenedPlan::OpenedPlan(const std::string& fileName, bool showRooms, PictureLoader pictures) {
   plan.ShowRooms = showRooms;
   plan.OnStatusText = [this](const std::string& text) { status.push_back(text); };
+  if (pictures)
+    plan.OnPictureNeeded = [this, pictures = std::move(pictures)](int32_t object, const std::string& key) {
+      pictures(plan, object, key);
+    };
   try {
     ok = TBlomaFichier(plan).ChargerFichier(fileName);
   } catch (const TFileError&) {

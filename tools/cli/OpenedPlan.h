@@ -2,6 +2,7 @@
 // A fresh plan filled from a file exactly as the program opens a plan file,
 // with everything the reading reported on the way.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +13,14 @@ namespace ostralune::cli {
 
 class OpenedPlan {
  public:
+  // Finds the picture of an object while the plan is read, as the editor's
+  // picture loader does.
+  using PictureLoader = std::function<void(TBlomaPlan& plan, int32_t object, const std::string& key)>;
+
   // Throws TFileError when the file cannot be read from disk; any other
-  // error of the reader is kept in `error`.
-  OpenedPlan(const std::string& fileName, bool showRooms);
+  // error of the reader is kept in `error`. Without a loader, objects get
+  // no pictures.
+  OpenedPlan(const std::string& fileName, bool showRooms, PictureLoader pictures = {});
   OpenedPlan(const OpenedPlan&) = delete;
   OpenedPlan& operator=(const OpenedPlan&) = delete;
 

@@ -1,0 +1,255 @@
+// The select tool: click to select (objects, openings, corners, walls,
+// rooms), drag to move what is selected or to pan, release to clean up and
+// journal; hovering shows what a click would take.
+
+#include "app/uMultilangue.h"
+#include "editor/HitTest.h"
+#include "editor/Snap.h"
+#include "editor/Tools.h"
+#include "plan/uBlomaMath.h"
+
+namespace ostralune {
+
+namespace {
+
+TPoint operator+(TPoint a, TPoint b) { return {a.x + b.x, a.y + b.y}; }
+TPoint operator-(TPoint a, TPoint b) { return {a.x - b.x, a.y - b.y}; }
+
+bool InTable(int32_t n, int32_t count) { return n >= 1 && n <= count; }
+
+class TSelectTool : public TBlomaTool {
+ public:
+  void Down(TBloma& e, TPoint pointer) override { Click(e, pointer); }
+  void Move(TBloma& e, TPoint pointer) override {
+    if (e.ButtonDown)
+      Drag(e, pointer);
+    else
+      Hover(e, pointer);
+  }
+  void Up(TBloma& e, TPoint) override { Release(e); }
+
+ private:
+  static void Click(TBloma& e, TPoint m);
+  static void ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before);
+  static void Drag(TBloma& e, TPoint m);
+  static void DragCorner(TBloma& e, TPoint m, int32_t corner);
+  static void DragWall(TBloma& e, TPoint m, int32_t wall);
+  static int32_t DuplicateWall(TBloma& e, int32_t wall);
+  static void DragObject(TBloma& e, TPoint m, int32_t object);
+  static void Release(TBloma& e);
+  static void SplitWallsAt(TBlomaPlan& plan, int32_t corner);
+  static void Hover(TBloma& e, TPoint m);
+};
+
+void TSelectTool::Click(TBloma& e, TPoint m) {
+  TBlomaPlan& plan = e.Plan;
+  const int32_t oldIndex = plan.SelIndex;
+  const TSelKind oldKind = plan.SelKind;
+  const int32_t oldObject = plan.Selected(selObject);
+  plan.Select(0, selNone);
+  const int32_t object = ObjectAt(plan, m);
+  const int32_t wall = WallAt(plan, m);
+  int32_t hit = 0;
+  if (object != 0 && plan.ShowObjects) {
+    ClickObject(e, m, object, oldObject);
+  } else if (wall != 0 && (hit = OpeningAt(plan, m, wall)) != 0) {
+    plan.Select(hit, selOpening);
+  } else if ((hit = CornerAt(plan, m)) != 0) {
+    plan.Select(hit, selCorner);
+    e.CornerGrab = plan.ScreenPoint(plan.Corners[static_cast<size_t>(hit)]) - m;
+    e.Neighbours = plan.CornerNeighbours(hit);
+    e.SetHint("BLOMA_DEPLACER_COIN_MUR");
+  } else if (wall != 0) {
+    plan.Select(wall, selWall);
+    e.WallGrabA = plan.ScreenPoint(plan.PointA(wall)) - m;
+    e.WallGrabB = plan.ScreenPoint(plan.PointB(wall)) - m;
+    const TMur& w = plan.Walls[static_cast<size_t>(wall)];
+    e.Neighbours = ListUnion(plan.CornerNeighbours(w.cornerA), plan.CornerNeighbours(w.cornerB));
+    e.SetHint("BLOMA_DEPLACER_MUR");
+  } else if (plan.ShowRooms && (hit = RoomAt(plan, m)) != 0) {
+    plan.Select(hit, selRoom);
+  }
+  // Panel edits made since the last click become one journal entry.
+  if (!e.PendingUndoLabel.empty()) {
+    e.AddUndo(e.PendingUndoLabel);
+    e.PendingUndoLabel.clear();
+  }
+  e.Repaint();
+  if (plan.SelIndex != oldIndex || plan.SelKind != oldKind) e.SelectionChanged();
+}
+
+// Ctrl takes the object out of its group; Shift merges the groups of the
+// object selected before and of this one into a fresh group.
+void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before) {
+  TBlomaPlan& plan = e.Plan;
+  auto groupOf = [&](int32_t k) -> int32_t& { return plan.Objects[static_cast<size_t>(k)].groupe; };
+  if (TBloma::CtrlHeld()) {
+    groupOf(object) = -1;
+  } else if (TBloma::ShiftHeld() && InTable(before, plan.ObjectCount)) {
+    const int32_t fresh = ++plan.LastGroup;
+    const int32_t previousGroup = groupOf(before);
+    const int32_t clickedGroup = groupOf(object);
+    for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
+      if (k == before || k == object) continue;
+      if ((previousGroup > 0 && groupOf(k) == previousGroup) || (clickedGroup > 0 && groupOf(k) == clickedGroup))
+        groupOf(k) = fresh;
+    }
+    groupOf(before) = fresh;
+    groupOf(object) = fresh;
+  }
+  plan.Select(object, selObject);
+  for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
+    TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    o.grabDX = plan.ScreenX(o.x) - m.x;
+    o.grabDY = plan.ScreenY(o.y) - m.y;
+  }
+}
+
+void TSelectTool::Drag(TBloma& e, TPoint m) {
+  TBlomaPlan& plan = e.Plan;
+  plan.GuideX = plan.GuideY = -1;
+  if (const int32_t c = plan.Selected(selCorner); InTable(c, plan.CornerCount)) {
+    DragCorner(e, m, c);
+  } else if (const int32_t w = plan.Selected(selWall); InTable(w, plan.WallCount)) {
+    DragWall(e, m, w);
+  } else if (const int32_t k = plan.Selected(selObject); plan.ShowObjects && InTable(k, plan.ObjectCount)) {
+    DragObject(e, m, k);
+  } else {
+    const TPoint moved = m - e.DownPos;
+    plan.x0 = e.DownOrigin.x + moved.x;
+    plan.y0 = e.DownOrigin.y + moved.y;
+    e.Repaint();
+    e.SetHint("BLOMA_DEP_PLAN");
+  }
+}
+
+void TSelectTool::DragCorner(TBloma& e, TPoint m, int32_t corner) {
+  TBlomaPlan& plan = e.Plan;
+  TPoint p = Snap(plan, PlanPoint(plan, m + e.CornerGrab), true, e.Neighbours);
+  if (TBloma::ShiftHeld()) {
+    // Along one axis: the one the pointer has moved most on since the
+    // button went down; the other keeps the corner's position at that time.
+    const TPoint atDown = PlanPoint(plan, e.DownPos + e.CornerGrab);
+    const TPoint moved = m - e.DownPos;
+    if (std::abs(moved.y) > std::abs(moved.x))
+      p.x = atDown.x;
+    else
+      p.y = atDown.y;
+  }
+  plan.Corners[static_cast<size_t>(corner)] = p;
+  e.Repaint();
+  e.SetHint("BLOMA_DEPLACE_COIN");
+}
+
+// Shift at the first move leaves the wall in place and drags a copy joined
+// to it at both ends.
+int32_t TSelectTool::DuplicateWall(TBloma& e, int32_t wall) {
+  TBlomaPlan& plan = e.Plan;
+  plan.RequireRoom(2, 3);
+  const TMur original = plan.Walls[static_cast<size_t>(wall)];
+  const int32_t a = plan.AddCorner(plan.PointA(wall));
+  const int32_t b = plan.AddCorner(plan.PointB(wall));
+  plan.AddWallRecord(original.cornerA, a, original.epais);
+  plan.AddWallRecord(original.cornerB, b, original.epais);
+  const int32_t copy = plan.AddWallRecord(a, b, original.epais);
+  plan.Select(copy, selWall);
+  e.SelectionChanged();
+  e.SetHint("BLOMA_MUR_DUPLIQUE");
+  return copy;
+}
+
+void TSelectTool::DragWall(TBloma& e, TPoint m, int32_t wall) {
+  TBlomaPlan& plan = e.Plan;
+  if (TBloma::ShiftHeld() && !e.MovedSinceDown) wall = DuplicateWall(e, wall);
+  const TMur& w = plan.Walls[static_cast<size_t>(wall)];
+  TPoint a = m + e.WallGrabA;
+  TPoint b = m + e.WallGrabB;
+  // Line the ends up with the neighbouring corners, then make an almost
+  // vertical or horizontal wall exactly so.
+  for (int32_t n : e.Neighbours.Items()) {
+    if (n == w.cornerA || n == w.cornerB) continue;
+    const TPoint s = plan.ScreenPoint(plan.Corners[static_cast<size_t>(n)]);
+    if (std::abs(s.x - a.x) < 5) a.x = s.x;
+    if (std::abs(s.y - a.y) < 5) a.y = s.y;
+    if (std::abs(s.x - b.x) < 5) b.x = s.x;
+    if (std::abs(s.y - b.y) < 5) b.y = s.y;
+  }
+  if (std::abs(a.x - b.x) < 5) a.x = b.x;
+  if (std::abs(a.y - b.y) < 5) b.y = a.y;
+  plan.Corners[static_cast<size_t>(w.cornerA)] = PlanPoint(plan, a);
+  plan.Corners[static_cast<size_t>(w.cornerB)] = PlanPoint(plan, b);
+  e.Repaint();
+  e.SetHint("BLOMA_DEP_MUR");
+}
+
+void TSelectTool::DragObject(TBloma& e, TPoint m, int32_t object) {
+  TBlomaPlan& plan = e.Plan;
+  const int32_t group = plan.Objects[static_cast<size_t>(object)].groupe;
+  for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
+    TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    if (k != object && (group <= 0 || o.groupe != group)) continue;
+    o.x = plan.PlanX(m.x + o.grabDX);
+    o.y = plan.PlanY(m.y + o.grabDY);
+  }
+  e.Repaint();
+  e.SetHint("BLOMA_DEP_OBJET");
+}
+
+void TSelectTool::SplitWallsAt(TBlomaPlan& plan, int32_t corner) {
+  const TIndexList walls = plan.CornerWalls(corner);
+  for (int32_t w : walls.Items()) plan.SplitCrossingWalls(w);
+}
+
+void TSelectTool::Release(TBloma& e) {
+  TBlomaPlan& plan = e.Plan;
+  if (const int32_t c = plan.Selected(selCorner); InTable(c, plan.CornerCount)) {
+    plan.Recentre();
+    SplitWallsAt(plan, c);
+    e.CleanUp();
+    e.Repaint();
+    if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_COIN"));
+    e.SelectionChanged();
+    plan.Recentre();
+  } else if (const int32_t w = plan.Selected(selWall); InTable(w, plan.WallCount)) {
+    plan.Recentre();
+    const TMur ends = plan.Walls[static_cast<size_t>(w)];
+    SplitWallsAt(plan, ends.cornerA);
+    SplitWallsAt(plan, ends.cornerB);
+    e.CleanUp();
+    e.Repaint();
+    if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_MUR"));
+    e.SelectionChanged();
+  } else if (const int32_t k = plan.Selected(selObject); plan.ShowObjects && InTable(k, plan.ObjectCount)) {
+    plan.Recentre();
+    e.Repaint();
+    if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_OBJET"));
+    e.SelectionChanged();
+  }
+}
+
+// Cursor and hint for what a click would take; nothing is repainted.
+void TSelectTool::Hover(TBloma& e, TPoint m) {
+  const TBlomaPlan& plan = e.Plan;
+  int32_t wall = 0;
+  if (plan.ShowObjects && ObjectAt(plan, m) != 0) {
+    e.SetCursorShape(Qt::SizeAllCursor);
+    e.SetHint("BLOMA_CLIC_SEL_OBJET");
+  } else if (CornerAt(plan, m) != 0) {
+    e.SetCursorShape(Qt::SizeAllCursor);
+    e.SetHint("BLOMA_CLIC_SEL_COIN");
+  } else if ((wall = WallAt(plan, m)) != 0) {
+    e.SetCursorShape(Qt::SizeAllCursor);
+    e.SetHint(OpeningAt(plan, m, wall) != 0 ? "BLOMA_CLIC_SEL_TROU" : "BLOMA_CLIC_SEL_MUR");
+  } else if (plan.ShowRooms && RoomAt(plan, m) != 0) {
+    e.SetCursorShape(Qt::SizeAllCursor);  // the hint stays as it was
+  } else {
+    e.SetCursorShape(Qt::ArrowCursor);
+    e.SetHint("BLOMA_CLIC_DEP_PLAN");
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TBlomaTool> MakeSelectTool() { return std::make_unique<TSelectTool>(); }
+
+}  // namespace ostralune

@@ -1,0 +1,41 @@
+#pragma once
+// The undo journal: whole-plan snapshots in the plan's XML text, each with
+// the label of the edit that produced it, kept compressed in memory. The
+// last entry is the current state; undo goes back to the one before.
+
+#include <string>
+#include <vector>
+
+namespace ostralune {
+
+class TUndoJournal {
+ public:
+  // Either the entry is recorded whole or, when memory runs out
+  // (std::bad_alloc) or compression fails (std::runtime_error), the journal
+  // is left as it was.
+  void Add(const std::string& label, const std::string& planText);
+  // The entry before the last, for undo, then drops the last entry. Only
+  // when there are at least two entries, otherwise std::logic_error; when
+  // it throws, nothing changes.
+  bool CanUndo() const { return entries_.size() >= 2; }
+  std::string StepBack();
+  void Clear() { entries_.clear(); }
+
+  size_t Count() const { return entries_.size(); }
+  const std::string& Label(size_t i) const { return entries_[i].label; }
+  const std::string& LastLabel() const { return entries_.back().label; }
+  // The plan text of entry i (std::out_of_range beyond Count()).
+  std::string Snapshot(size_t i) const;
+  // Memory the snapshots take, compressed.
+  size_t StoredBytes() const;
+
+ private:
+  struct Entry {
+    std::string label;
+    std::string compressed;
+    size_t size = 0;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace ostralune

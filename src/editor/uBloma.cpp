@@ -1,0 +1,180 @@
+// The plan view: construction, painting, input dispatch to the tools, keys,
+// deletion and the guard that keeps a full table from leaving an edit half
+// done.
+
+#include "editor/uBloma.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/uMultilangue.h"
+#include "editor/Tools.h"
+#include "render/QtGraphics2D.h"
+
+namespace ostralune {
+
+namespace {
+
+TPoint Pixel(const QPointF& p) { return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))}; }
+
+}  // namespace
+
+TBloma::TBloma(TPrompts& prompts, QWidget* parent)
+    : QWidget(parent),
+      prompts_(prompts),
+      tools_{MakeSelectTool(), MakeTraceTool(), MakeOpeningTool(), MakeObjectTool(), MakeRangeFinderTool()} {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TBloma::~TBloma() = default;
+
+bool TBloma::ShiftHeld() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+bool TBloma::CtrlHeld() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
+
+template <typename Edit>
+void TBloma::Guarded(Edit&& edit) {
+  std::string problem;
+  try {
+    edit();
+    return;
+  } catch (const std::out_of_range& e) {
+    problem = std::string("Le plan est plein : ") + e.what();
+  } catch (const std::overflow_error&) {
+    problem = "Le plan sortirait des dimensions possibles : l'opération est annulée.";
+  }
+  // The edit ends here. The clean-up only removes and merges, so the plan
+  // comes out whole and canonical; nothing is journalled.
+  Mode = modeSelection;
+  ButtonDown = false;
+  Plan.Select(0, selNone);
+  CleanUp();
+  Repaint();
+  Plan.Status(problem);
+  SelectionChanged();
+}
+
+void TBloma::Repaint() {
+  if (buffer_.size() != QSize(Plan.ViewWidth, Plan.ViewHeight))
+    buffer_ = QImage(std::max(Plan.ViewWidth, 1), std::max(Plan.ViewHeight, 1), QImage::Format_RGB32);
+  buffer_.fill(Qt::white);
+  try {
+    TQtGraphics2D graphics(buffer_);
+    Draw.DrawPlan(graphics);
+  } catch (const std::exception&) {
+    // A plan too far out for the view abandons the pass; what was drawn stays.
+  }
+  repaint();
+}
+
+void TBloma::paintEvent(QPaintEvent*) {
+  if (buffer_.size() != size()) Repaint();
+  QPainter(this).drawImage(0, 0, buffer_);
+}
+
+void TBloma::resizeEvent(QResizeEvent*) {
+  Plan.ViewWidth = width();
+  Plan.ViewHeight = height();
+}
+
+void TBloma::SetTool(TMode mode) { Mode = mode; }
+
+void TBloma::SetHint(const std::string& messageKey) { Plan.Status(Traduire(messageKey)); }
+
+void TBloma::SetCursorShape(Qt::CursorShape shape) { setCursor(shape); }
+
+void TBloma::SelectionChanged() {
+  if (OnSelectChange) OnSelectChange();
+}
+
+void TBloma::mousePressEvent(QMouseEvent* event) {
+  // Every button acts alike.
+  ButtonDown = true;
+  MovedSinceDown = false;
+  DownPos = Pixel(event->position());
+  DownOrigin = {Plan.x0, Plan.y0};
+  setFocus(Qt::MouseFocusReason);
+  Guarded([&] { Tool().Down(*this, DownPos); });
+}
+
+void TBloma::mouseMoveEvent(QMouseEvent* event) {
+  LastMouse = Pixel(event->position());
+  Guarded([&] { Tool().Move(*this, LastMouse); });
+  MovedSinceDown = true;
+}
+
+void TBloma::mouseReleaseEvent(QMouseEvent* event) {
+  if (Mode == modeSelection) Guarded([&] { Tool().Up(*this, Pixel(event->position())); });
+  ButtonDown = false;
+  MovedSinceDown = false;
+}
+
+void TBloma::keyPressEvent(QKeyEvent* event) {
+  QWidget::keyPressEvent(event);
+  const int key = event->key();
+  if (key == Qt::Key_Delete) DeleteSelection();
+  if (key == Qt::Key_M) {
+    Mode = modeTracerMur;
+    // The trace tool's cursor and guides appear without moving the mouse.
+    Guarded([&] { Tool().Move(*this, LastMouse); });
+  }
+  if (key == Qt::Key_O) {
+    Mode = modeAjouterOuverture;
+    Repaint();
+  }
+  if (key == Qt::Key_Z && event->modifiers().testFlag(Qt::ControlModifier) && Journal.CanUndo()) Undo();
+}
+
+void TBloma::wheelEvent(QWheelEvent* event) {
+  const bool used = OnMouseWheel && OnMouseWheel(event->modifiers(), event->angleDelta().y(), Pixel(event->position()));
+  event->setAccepted(used);
+}
+
+void TBloma::CleanUp() {
+  Plan.RemoveDegenerateWalls();
+  Plan.MergeCorners();
+  Plan.ClampOpenings();
+  Plan.UpdateGeometry();
+}
+
+void TBloma::DeleteSelection() {
+  // A corner or a room is never deleted; a stale number (its table has
+  // shrunk since) is not either.
+  const int32_t w = Plan.Selected(selWall);
+  if (w >= 1 && w <= Plan.WallCount && prompts_.AskYesNo(Traduire("BLOMA_MSG_SUPP_MUR"))) {
+    Plan.DeleteWall(w);
+    Plan.Select(0, selNone);
+    Plan.UpdateGeometry();
+    Repaint();
+    AddUndo(Traduire("BLOMA_UNDO_SUPP_MUR"));
+    SelectionChanged();
+  }
+  const int32_t o = Plan.Selected(selOpening);
+  if (o >= 1 && o <= Plan.OpeningCount && prompts_.AskYesNo(Traduire("BLOMA_MSG_SUPP_TROU"))) {
+    Plan.DeleteOpening(o);
+    Plan.Select(0, selNone);
+    Repaint();
+    AddUndo(Traduire("BLOMA_UNDO_SUPP_TROU"));
+    SelectionChanged();
+  }
+  const int32_t k = Plan.Selected(selObject);
+  if (k >= 1 && k <= Plan.ObjectCount && prompts_.AskYesNo(Traduire("BLOMA_MSG_SUPP_OBJET"))) {
+    Plan.DeleteObject(k);
+    Plan.Select(0, selNone);
+    Repaint();
+    AddUndo(Traduire("BLOMA_UNDO_SUPP_OBJET"));
+    SelectionChanged();
+  }
+}
+
+void TBloma::ClearSelection() {
+  Plan.Select(0, selNone);
+  SelectionChanged();
+}
+
+}  // namespace ostralune

@@ -1,0 +1,131 @@
+#pragma once
+// The plan view: a focusable, custom-painted control that owns the plan
+// document, its renderer and its file object, turns mouse and keyboard
+// input into edits through the current tool, keeps the undo journal and
+// the crash-recovery copy, and gives objects their pictures.
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/PlanInfo.h"
+#include "app/Prompts.h"
+#include "editor/UndoJournal.h"
+#include "plan/uBlomaPlan.h"
+#include "planfile/uBlomaFichier.h"
+#include "render/uBlomaDraw.h"
+
+namespace ostralune {
+
+enum TMode : uint8_t {
+  modeSelection = 0,
+  modeTracerMur = 1,
+  modeAjouterOuverture = 2,
+  modeAjouterObjet = 3,
+  modeTelemetre = 4,
+};
+
+class TBloma;
+
+// One tool: what a button down, a pointer move and a button up do while it
+// is the current one. Pointer positions are in view pixels.
+class TBlomaTool {
+ public:
+  virtual ~TBlomaTool() = default;
+  virtual void Down(TBloma& editor, TPoint pointer) = 0;
+  virtual void Move(TBloma& editor, TPoint pointer) = 0;
+  virtual void Up(TBloma& editor, TPoint pointer) = 0;
+};
+
+class TBloma : public QWidget {
+ public:
+  explicit TBloma(TPrompts& prompts, QWidget* parent = nullptr);
+  ~TBloma() override;
+
+  // Grab offsets (element position minus pointer, view pixels) and the
+  // state of the button, taken at the last grab or button down.
+  TPoint CornerGrab{};
+  TPoint WallGrabA{};
+  TPoint WallGrabB{};
+  bool ButtonDown = false;
+  bool MovedSinceDown = false;
+  TPoint LastMouse{};
+  TPoint DownPos{};
+  TPoint DownOrigin{};
+  TIndexList Neighbours;  // corners next to the grabbed element
+
+  // Raised when the selection may have changed.
+  std::function<void()> OnSelectChange;
+  // The wheel, for the main window's zoom: Shift and Ctrl held, delta,
+  // pointer; the handler says whether it used it.
+  std::function<bool(Qt::KeyboardModifiers, int, TPoint)> OnMouseWheel;
+
+  TMode Mode = modeSelection;
+  TBlomaPlan Plan;
+  TBlomaDraw Draw{Plan};
+  TBlomaFichier PlanFile{Plan};
+  TPlanInfo PlanInfo;
+  TUndoJournal Journal;
+  std::string PendingUndoLabel;
+
+  // Where the crash-recovery copy and the picture cache live; empty while
+  // unknown (no copy is written then).
+  std::string DataFolder;
+  // The "Login" setting: a plan created by someone else is never written
+  // to the recovery copy.
+  std::function<std::string()> SettingsLogin;
+  // The online service, for pictures missing from the cache: the address
+  // of a picture key, and the bytes at an address (empty when none).
+  std::function<std::string(const std::string& key)> PictureAddress;
+  std::function<std::string(const std::string& address)> Download;
+
+  // Renders the whole plan into the off-screen image and shows it now.
+  void Repaint();
+  void SetTool(TMode mode);
+  void SetHint(const std::string& messageKey);
+  void SetCursorShape(Qt::CursorShape shape);
+  void SelectionChanged();
+
+  void DeleteSelection();
+  void ClearSelection();
+
+  void AddUndo(const std::string& label);
+  void Undo();
+  void ClearUndo();
+
+  void AttachObjectPicture(int32_t object, const std::string& key);
+
+  // The release's clean-up: short and duplicate walls, shared corners,
+  // openings within their walls, outlines and rooms.
+  void CleanUp();
+
+  // The live state of the Shift and Ctrl keys.
+  static bool ShiftHeld();
+  static bool CtrlHeld();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  TBlomaTool& Tool() { return *tools_[Mode]; }
+  // Runs an edit; a full table ends it with a message, the plan cleaned up
+  // and consistent, and nothing journalled.
+  template <typename Edit>
+  void Guarded(Edit&& edit);
+  void WriteRecoveryCopy(const std::string& planText);
+
+  TPrompts& prompts_;
+  std::array<std::unique_ptr<TBlomaTool>, 5> tools_;
+  QImage buffer_;
+};
+
+}  // namespace ostralune

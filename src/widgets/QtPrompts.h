@@ -1,0 +1,19 @@
+#pragma once
+// The program's questions and messages shown in real dialogs.
+
+#include <QWidget>
+
+#include "app/Prompts.h"
+
+namespace ostralune {
+
+class TQtPrompts : public TPrompts {
+ public:
+  explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+  bool AskYesNo(const std::string& text) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace ostralune

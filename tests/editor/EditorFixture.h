@@ -1,0 +1,88 @@
+#pragma once
+// The real editor widget, shown on the offscreen platform at 1000 x 612 and
+// zoom 0.05 (plan point (5000, 5000) is pixel (250, 250)), with scripted
+// answers to its questions and a record of what it tells the user.
+
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Prompts.h"
+#include "app/uMultilangue.h"
+#include "editor/uBloma.h"
+
+namespace ostralune::testing {
+
+class ScriptedPrompts : public TPrompts {
+ public:
+  bool AskYesNo(const std::string& text) override {
+    asked.push_back(text);
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::deque<bool> answers;
+  std::vector<std::string> asked;
+};
+
+class EditorFixture {
+ public:
+  EditorFixture() {
+    ChargerMessages();
+    editor = std::make_unique<TBloma>(prompts);
+    editor->resize(1000, 612);
+    editor->Plan.ResetToEmpty();
+    editor->Plan.ShowProblems = true;
+    editor->Plan.OnStatusText = [this](const std::string& text) { status.push_back(text); };
+    editor->OnSelectChange = [this] { ++selectionChanges; };
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get())) throw std::runtime_error("editor window not exposed");
+  }
+
+  TBlomaPlan& Plan() { return editor->Plan; }
+
+  // Pixel of a plan point at the current view.
+  QPoint At(TPoint p) const { return {editor->Plan.ScreenX(p.x), editor->Plan.ScreenY(p.y)}; }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(editor.get(), key, modifiers);
+  }
+  void Press(QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(editor.get(), button, modifiers, p);
+  }
+  // The editor reads the live keyboard state, which follows these events.
+  void Move(QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseEvent(QTest::MouseMove, editor.get(), Qt::NoButton, modifiers, p);
+  }
+  void Release(QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(editor.get(), button, modifiers, p);
+  }
+  // Press, move in a few steps, release.
+  void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Press(from, modifiers);
+    for (int step = 1; step <= 4; ++step) Move(from + (to - from) * step / 4, modifiers);
+    Release(to, modifiers);
+  }
+  // The trace tool from the M key, from one point to another.
+  void Trace(TPoint from, TPoint to) {
+    Key(Qt::Key_M);
+    Drag(At(from), At(to));
+  }
+
+  std::vector<std::string> JournalLabels() const {
+    std::vector<std::string> labels;
+    for (size_t i = 0; i < editor->Journal.Count(); ++i) labels.push_back(editor->Journal.Label(i));
+    return labels;
+  }
+
+  ScriptedPrompts prompts;
+  std::unique_ptr<TBloma> editor;
+  std::vector<std::string> status;
+  int selectionChanges = 0;
+};
+
+}  // namespace ostralune::testing

@@ -1,0 +1,47 @@
+// A bare window holding only the plan editor, to draw a plan with the mouse
+// until the main window exists: M traces walls, O places openings, Delete
+// deletes, Ctrl+Z undoes. A plan file given as argument is opened.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "app/Dossiers.h"
+#include "app/uMultilangue.h"
+#include "editor/uBloma.h"
+#include "widgets/QtPrompts.h"
+
+int main(int argc, char** argv) {
+  using namespace ostralune;
+  QApplication app(argc, argv);
+  ChargerMessages();
+  QMainWindow window;
+  TQtPrompts prompts(&window);
+  auto* editor = new TBloma(prompts, &window);
+  window.setCentralWidget(editor);
+  window.resize(1000, 612);
+  editor->Plan.OnStatusText = [&](const std::string& text) {
+    window.statusBar()->showMessage(QString::fromStdString(text));
+  };
+  editor->Plan.OnPictureNeeded = [editor](int32_t object, const std::string& key) {
+    editor->AttachObjectPicture(object, key);
+  };
+  editor->DataFolder = DossierDonneesUtilisateur();
+  std::error_code error;
+  std::filesystem::create_directories(editor->DataFolder, error);
+  editor->Plan.ResetToEmpty();
+  editor->Plan.ShowProblems = true;
+  editor->Plan.ShowRooms = editor->Plan.ShowObjects = true;
+  if (argc > 1) {
+    try {
+      editor->PlanFile.ChargerFichier(argv[1]);
+      editor->AddUndo("Plan de départ");
+    } catch (const std::exception& e) {
+      window.statusBar()->showMessage(QString::fromUtf8(e.what()));
+    }
+  }
+  window.show();
+  editor->setFocus();
+  return app.exec();
+}
