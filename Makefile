@@ -1,8 +1,9 @@
 # make run  : installs what is missing, builds, starts the program.
 # make test : installs what is missing, builds, runs every test, then the
 #             core tests again under AddressSanitizer and UBSan.
-# make bench: runs the benchmarks; make bench-check checks how UpdateGeometry
-#             grows from 1000 to 2000 walls.
+# make bench: runs the benchmarks; make bench-check checks, on one core, how
+#             the work of every paint grows with the walls and that a render
+#             pass of the largest plan fits a 60 Hz frame.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -34,14 +35,13 @@ test-asan: build-asan
 test: test-fast test-asan
 
 run: build
-	@echo "L'éditeur de plans graphique n'est pas encore livré ; l'outil en ligne de commande est prêt :"
-	@$(BUILD)/tools/cli/ostralune-cli --help
+	@$(BUILD)/tools/editeur/ostralune-editeur
 
 bench: build
 	@$(BUILD)/bench/ostralune-bench
 
 bench-check: build
-	@bench/check-growth.sh $(BUILD)/bench/ostralune-bench
+	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

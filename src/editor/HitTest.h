@@ -1,7 +1,8 @@
 #pragma once
 // What lies under a pointer position given in view pixels: every tolerance
 // is a fixed number of pixels at any zoom. Each test gives an element number,
-// or 0 when nothing is hit.
+// or 0 when nothing is hit; an element whose view geometry leaves 32 bits
+// is not hit.
 
 #include "plan/uBlomaPlan.h"
 

@@ -26,7 +26,7 @@ Face FaceOf(const TBlomaPlan& plan, int32_t wall, int face) {
 // wall: as long as the face's longer part, then stretched elevenfold.
 TPoint ProbeEnd(TPoint f, const Face& face) {
   const TPoint r = Distance(f, face.first) > Distance(f, face.second) ? RotatePoint(face.first, f, 90)
-                                                                       : RotatePoint(face.second, f, 270);
+                                                                      : RotatePoint(face.second, f, 270);
   return {Add32(r.x, Mul32(kProbeFactor, Sub32(r.x, f.x))), Add32(r.y, Mul32(kProbeFactor, Sub32(r.y, f.y)))};
 }
 

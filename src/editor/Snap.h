@@ -2,7 +2,8 @@
 // Snapping of a dragged or traced point to the plan: to the grabbed
 // element's neighbours, to corners, to alignments with corners, and to
 // walls, within 5 view pixels. Sets the plan's guides (GuideX, GuideY) to
-// what the point was aligned with, -1 for none.
+// what the point was aligned with, -1 for none. A scale too small for a
+// 32-bit tolerance (zx of 0) snaps nothing.
 
 #include "plan/uBlomaPlan.h"
 

@@ -25,12 +25,6 @@ QFont Verdana(int pixels) {
   return font;
 }
 
-QPainterPath LinePath(double x1, double y1, double x2, double y2) {
-  QPainterPath path({x1, y1});
-  path.lineTo(x2, y2);
-  return path;
-}
-
 QPainterPath RectPath(double x, double y, double w, double h) {
   QPainterPath path;
   path.addRect(x, y, w, h);
@@ -113,8 +107,10 @@ QPen TQtGraphics2D::QtPen(const TPen& pen) const {
   qpen.setCapStyle(Qt::FlatCap);
   qpen.setJoinStyle(Qt::MiterJoin);
   qpen.setMiterLimit(kMiterLimit);
+  // A pen of one device pixel or thinner is drawn as Qt's cosmetic
+  // one-pixel line: the same pixels, through a much faster stroker.
   const double scale = std::sqrt(std::abs(painter_.transform().determinant()));
-  if (pen.width * scale >= 1) {
+  if (pen.width * scale > 1) {
     qpen.setWidthF(pen.width);
   } else {
     qpen.setWidthF(1);
@@ -127,28 +123,37 @@ TStatus TQtGraphics2D::Stroke(const TPen& pen, const QPainterPath& path) {
   return Paint([&] { painter_.strokePath(path, QtPen(pen)); });
 }
 
+// The hatch as one texture of both colours, laid on the device grid: the
+// brush follows the inverse of the world transform, so the pattern starts at
+// the device origin whatever frame the shape is drawn in.
+QBrush TQtGraphics2D::QtBrush(const TBrush& brush) const {
+  if (brush.hatch == THatch::None) return QBrush(Colour(brush.colour));
+  QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+  tile.fill(Colour(brush.background));
+  {
+    QPainter tilePainter(&tile);
+    tilePainter.fillRect(tile.rect(), QBrush(Colour(brush.colour), Qt::BDiagPattern));
+  }
+  QBrush textured(tile);
+  textured.setTransform(painter_.transform().inverted());
+  return textured;
+}
+
 TStatus TQtGraphics2D::Fill(const TBrush& brush, const QPainterPath& path) {
+  return Paint([&] { painter_.fillPath(path, QtBrush(brush)); });
+}
+
+// Straight lines take the painter's own line drawing, much faster than a
+// stroked path for the many one-pixel lines of a plan.
+TStatus TQtGraphics2D::DrawLine(const TPen& pen, float x1, float y1, float x2, float y2) {
   return Paint([&] {
-    if (brush.hatch == THatch::None) {
-      painter_.fillPath(path, Colour(brush.colour));
-      return;
-    }
-    painter_.fillPath(path, Colour(brush.background));
-    // The hatch lies on the device grid: fill in device coordinates, where
-    // the pattern starts at the device origin.
-    const QTransform world = painter_.transform();
-    painter_.resetTransform();
-    painter_.fillPath(world.map(path), QBrush(Colour(brush.colour), Qt::BDiagPattern));
-    painter_.setTransform(world);
+    painter_.setPen(QtPen(pen));
+    painter_.drawLine(QLineF(x1, y1, x2, y2));
   });
 }
 
-TStatus TQtGraphics2D::DrawLine(const TPen& pen, float x1, float y1, float x2, float y2) {
-  return Stroke(pen, LinePath(x1, y1, x2, y2));
-}
-
 TStatus TQtGraphics2D::DrawLineI(const TPen& pen, int x1, int y1, int x2, int y2) {
-  return Stroke(pen, LinePath(x1, y1, x2, y2));
+  return DrawLine(pen, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
 }
 
 TStatus TQtGraphics2D::DrawArc(const TPen& pen, float x, float y, float w, float h, float start, float sweep) {

@@ -54,6 +54,7 @@ class TQtGraphics2D : public TGraphics2D {
   TStatus Paint(F&& paint);
   TStatus Stroke(const TPen& pen, const QPainterPath& path);
   TStatus Fill(const TBrush& brush, const QPainterPath& path);
+  QBrush QtBrush(const TBrush& brush) const;
   QPen QtPen(const TPen& pen) const;
 
   QPainter painter_;

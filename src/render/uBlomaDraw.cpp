@@ -4,6 +4,7 @@
 #include "render/uBlomaDraw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "plan/Arith32.h"
@@ -45,16 +46,59 @@ TPath TBlomaDraw::ViewPath(std::span<const TPoint> points) const {
   return path;
 }
 
+// Whether the view box of the points, widened by a margin for what is drawn
+// round them (labels, door swings, shutters), meets the view.
+bool TBlomaDraw::OnView(std::span<const TPoint> points, int marginPixels) const {
+  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+  for (TPoint p : points) {
+    const TPoint s = plan_.ScreenPoint(p);
+    left = std::min<int64_t>(left, s.x);
+    top = std::min<int64_t>(top, s.y);
+    right = std::max<int64_t>(right, s.x);
+    bottom = std::max<int64_t>(bottom, s.y);
+  }
+  return right + marginPixels >= 0 && bottom + marginPixels >= 0 && left - marginPixels <= plan_.ViewWidth &&
+         top - marginPixels <= plan_.ViewHeight;
+}
+
+// Face labels lie 120 mm outside the faces; a glyph is never wider than its
+// size.
+bool TBlomaDraw::WallOnView(int32_t w) const {
+  const int labelSize = Round(200 * plan_.zx);
+  return OnView(plan_.Walls[static_cast<size_t>(w)].outline, Round(120 * plan_.zx) + 8 * labelSize + 4);
+}
+
+// Leaves and swings reach a width out of the wall, shutters a width and
+// 120 mm beyond the jambs.
+bool TBlomaDraw::OpeningOnView(int32_t o) const {
+  const TTrou& t = plan_.Openings[static_cast<size_t>(o)];
+  const double reach = std::abs(static_cast<double>(t.large)) +
+                       std::abs(static_cast<double>(plan_.Walls[static_cast<size_t>(t.imur)].epais)) + 150;
+  return OnView(plan_.OpeningRectangle(o), static_cast<int>(std::min(reach * plan_.zx, 1e6)) + 4);
+}
+
+bool TBlomaDraw::ObjectOnView(int32_t k) const {
+  const TObjet& o = plan_.Objects[static_cast<size_t>(k)];
+  const int nameReach =
+      plan_.ShowObjectNames ? Round(200 * plan_.zx) * static_cast<int>(std::min<size_t>(o.nom.size(), 10000)) : 0;
+  return OnView(plan_.ObjectCorners(k), nameReach + 4);
+}
+
 void TBlomaDraw::DrawPlan(TGraphics2D& graphics) {
   plan_.UpdateGeometry();
   PassScope scope(graphics_, graphics);
   Check(G().SetAntiAlias(true));
   Check(G().FillRectangleI(TBrush::Solid(kBlanc), 0, 0, plan_.ViewWidth, plan_.ViewHeight));
   if (plan_.ShowRooms) DrawRooms();
-  for (int32_t w = 1; w <= plan_.WallCount; ++w) DrawWall(w);
-  for (int32_t o = 1; o <= plan_.OpeningCount; ++o) DrawOpening(o);
+  // What lies wholly outside the view is not drawn: the picture is the
+  // same, and a large plan seen in part costs what that part costs.
+  for (int32_t w = 1; w <= plan_.WallCount; ++w)
+    if (WallOnView(w)) DrawWall(w);
+  for (int32_t o = 1; o <= plan_.OpeningCount; ++o)
+    if (OpeningOnView(o)) DrawOpening(o);
   if (plan_.ShowObjects)
-    for (int32_t k = 1; k <= plan_.ObjectCount; ++k) DrawObject(k);
+    for (int32_t k = 1; k <= plan_.ObjectCount; ++k)
+      if (ObjectOnView(k)) DrawObject(k);
   // A selection left pointing past its table (the last element moved away)
   // shows nothing.
   if (const int32_t w = plan_.Selected(selWall); w >= 1 && w <= plan_.WallCount) DrawWallEnds(w);

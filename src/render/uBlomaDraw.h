@@ -69,6 +69,10 @@ class TBlomaDraw {
   void DrawCornerPairMarks();
   static void DrawFooter(QImage& image);
   TPath ViewPath(std::span<const TPoint> points) const;
+  bool OnView(std::span<const TPoint> points, int marginPixels) const;
+  bool WallOnView(int32_t w) const;
+  bool OpeningOnView(int32_t o) const;
+  bool ObjectOnView(int32_t k) const;
 
   TBlomaPlan& plan_;
   TGraphics2D* graphics_ = nullptr;

@@ -100,8 +100,8 @@ TEST(OpeningAt, TheCrossMeetsTheCentreLineOfAnOpeningOfThatWall) {
   plan.AddOpening(1, 900, 2400, kSorteOuverture, 0, 0);    // (695, 500)-(785, 500), overlaps the first
   const PointerCase cases[] = {
       {{700, 505}, 1},  // both: the lower number
-      {{700, 506}, 0},  {{655, 500}, 1}, {{654, 500}, 0}, {{745, 500}, 1},
-      {{760, 495}, 2},  {{785, 500}, 2}, {{786, 500}, 0}, {{550, 500}, 0},  // on the wall, beside the openings
+      {{700, 506}, 0}, {{655, 500}, 1}, {{654, 500}, 0}, {{745, 500}, 1},
+      {{760, 495}, 2}, {{785, 500}, 2}, {{786, 500}, 0}, {{550, 500}, 0},  // on the wall, beside the openings
   };
   for (const PointerCase& c : cases)
     EXPECT_EQ(OpeningAt(plan, c.pointer, 1), c.want) << c.pointer.x << "," << c.pointer.y;
@@ -169,10 +169,16 @@ TEST(ObjectAt, TheTopmostObjectWinsWhetherShownOrNot) {
   plan.AddObject(6000, 9000, 2000, 1000, 90, 0, 1, "", "");  // turned: view x 550..650, y 800..1000
   const PointerCase cases[] = {
       {{650, 600}, 2},  // both: the higher number
-      {{550, 600}, 1},  {{750, 600}, 2}, {{900, 600}, 0},
-      {{600, 990}, 3},  {{690, 900}, 0},  // inside the unturned box, outside the turned one
+      {{550, 600}, 1},
+      {{750, 600}, 2},
+      {{900, 600}, 0},
+      {{600, 990}, 3},
+      {{690, 900}, 0},  // inside the unturned box, outside the turned one
       // Edges: left and top inside, right and bottom outside.
-      {{500, 600}, 1},  {{550, 550}, 1}, {{800, 600}, 0}, {{550, 650}, 0},
+      {{500, 600}, 1},
+      {{550, 550}, 1},
+      {{800, 600}, 0},
+      {{550, 650}, 0},
   };
   for (const PointerCase& c : cases) EXPECT_EQ(ObjectAt(plan, c.pointer), c.want) << c.pointer.x << "," << c.pointer.y;
 }

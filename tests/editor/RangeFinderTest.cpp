@@ -75,19 +75,25 @@ TEST_F(RangeFinderTest, OnlyTheFirstFaceWithinReachIsMeasured) {
 }
 
 TEST_F(RangeFinderTest, TheProbeReachesElevenTimesTheFacesLongerPart) {
-  // A 1000 mm wall measured from its middle: the probe runs 500 + 10 x 500
-  // = 5500 mm, from y 5100 to 10600.
+  // A 1000 mm wall, its face 2 at y 5100. From its middle the probe runs
+  // 500 + 10 x 500 = 5500 mm, to y 10600; from 200 mm off its end, 8800 mm,
+  // to y 13900.
   struct {
-    int32_t wallY;
+    int32_t pointerX, wallY;
     TPoint end;
-  } cases[] = {{10650, {5500, 10550}}, {10800, kNoPoint}};
+  } cases[] = {
+      {550, 10650, {5500, 10550}},
+      {550, 10800, kNoPoint},
+      {520, 13950, {5200, 13850}},
+      {520, 14100, kNoPoint},
+  };
   for (const auto& c : cases) {
     plan.ResetToEmpty();
     plan.zx = plan.zy = 0.1;
     plan.AddWall({5000, 5000}, {6000, 5000});
     plan.AddWall({4000, c.wallY}, {7000, c.wallY});
     plan.UpdateGeometry();
-    ExpectMeasure({550, 511}, {5500, 5100}, c.end);
+    ExpectMeasure({c.pointerX, 511}, {c.pointerX * 10, 5100}, c.end);
   }
 }
 

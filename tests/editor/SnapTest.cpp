@@ -79,10 +79,10 @@ TEST_F(SnapTest, TheToleranceIsFivePixelsAtTheCurrentZoom) {
     int32_t offset;
     bool snaps;
   } cases[] = {
-      {0.05, 99, true}, {0.05, 100, false},  // 100 mm
-      {0.1, 49, true},  {0.1, 50, false},    // 50 mm
+      {0.05, 99, true},  {0.05, 100, false},  // 100 mm
+      {0.1, 49, true},   {0.1, 50, false},    // 50 mm
       {0.03, 166, true}, {0.03, 167, false},  // 5 / 0.03 rounds to 167
-      {0.5, 9, true},   {0.5, 10, false},
+      {0.5, 9, true},    {0.5, 10, false},
   };
   for (const Case& c : cases) {
     plan.zx = plan.zy = c.zoom;

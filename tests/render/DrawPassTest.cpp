@@ -173,3 +173,37 @@ TEST(DrawScaleBar, IsOneMetreLongAtAnyZoom) {
 
 }  // namespace
 }  // namespace ostralune::testing
+
+namespace ostralune::testing {
+namespace {
+
+TEST(DrawPass, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
+  struct Case {
+    TPoint a, b;
+    bool drawn;
+  } cases[] = {
+      {{30000, 5000}, {34000, 5000}, false},  // 1500 px to the right of a 1000 px view
+      {{19000, 5000}, {24000, 5000}, true},   // starts inside, ends outside
+      {{5000, -9000}, {5000, -400}, true},    // ends 20 px above the view: its cap and label reach in
+      {{5000, -9000}, {5000, -5000}, false},
+  };
+  for (const Case& c : cases) {
+    RecordedPass pass;
+    pass.plan.AddWall(c.a, c.b);
+    pass.Run();
+    EXPECT_EQ(pass.Matching("FillPath hatch").size(), c.drawn ? 1u : 0u) << c.a.x << "," << c.a.y;
+  }
+}
+
+TEST(DrawPass, AnOpeningIsDrawnWhileItsSwingReachesTheView) {
+  RecordedPass pass;
+  // A door on a wall 40 px below the view's bottom edge, opening 900 mm
+  // (45 px) towards the view.
+  pass.plan.AddWall({10000, 13040}, {14000, 13040});
+  pass.plan.AddOpening(1, 900, 2000, kSortePorteGauche, 0, 0);
+  pass.Run();
+  EXPECT_EQ(pass.Matching("DrawArcI").size(), 1u);
+}
+
+}  // namespace
+}  // namespace ostralune::testing
