@@ -61,7 +61,7 @@ void TBloma::Guarded(Edit&& edit) {
 
 void TBloma::Repaint() {
   if (buffer_.size() != QSize(Plan.ViewWidth, Plan.ViewHeight))
-    buffer_ = QImage(std::max(Plan.ViewWidth, 1), std::max(Plan.ViewHeight, 1), QImage::Format_RGB32);
+    buffer_ = QImage(std::max(Plan.ViewWidth, 1), std::max(Plan.ViewHeight, 1), QImage::Format_ARGB32_Premultiplied);
   buffer_.fill(Qt::white);
   try {
     TQtGraphics2D graphics(buffer_);

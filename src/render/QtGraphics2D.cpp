@@ -128,15 +128,23 @@ TStatus TQtGraphics2D::Stroke(const TPen& pen, const QPainterPath& path) {
 // the device origin whatever frame the shape is drawn in.
 QBrush TQtGraphics2D::QtBrush(const TBrush& brush) const {
   if (brush.hatch == THatch::None) return QBrush(Colour(brush.colour));
-  QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
-  tile.fill(Colour(brush.background));
-  {
-    QPainter tilePainter(&tile);
-    tilePainter.fillRect(tile.rect(), QBrush(Colour(brush.colour), Qt::BDiagPattern));
-  }
-  QBrush textured(tile);
+  QBrush textured(HatchTile(brush.colour, brush.background));
   textured.setTransform(painter_.transform().inverted());
   return textured;
+}
+
+// One 8 x 8 tile per pair of colours, made once: a plan has two.
+const QImage& TQtGraphics2D::HatchTile(TArgb fore, TArgb back) const {
+  const uint64_t key = (uint64_t{fore} << 32) | back;
+  auto found = hatchTiles_.find(key);
+  if (found != hatchTiles_.end()) return found->second;
+  QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+  tile.fill(Colour(back));
+  {
+    QPainter tilePainter(&tile);
+    tilePainter.fillRect(tile.rect(), QBrush(Colour(fore), Qt::BDiagPattern));
+  }
+  return hatchTiles_.emplace(key, std::move(tile)).first->second;
 }
 
 TStatus TQtGraphics2D::Fill(const TBrush& brush, const QPainterPath& path) {

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <unordered_map>
 
 #include "render/Graphics2D.h"
 
@@ -55,9 +56,11 @@ class TQtGraphics2D : public TGraphics2D {
   TStatus Stroke(const TPen& pen, const QPainterPath& path);
   TStatus Fill(const TBrush& brush, const QPainterPath& path);
   QBrush QtBrush(const TBrush& brush) const;
+  const QImage& HatchTile(TArgb fore, TArgb back) const;
   QPen QtPen(const TPen& pen) const;
 
   QPainter painter_;
+  mutable std::unordered_map<uint64_t, QImage> hatchTiles_;
 };
 
 }  // namespace ostralune

@@ -45,6 +45,22 @@ class EditorFixture {
 
   TBlomaPlan& Plan() { return editor->Plan; }
 
+  // The walls of a rectangle, added as the document adds them: corners 1 to
+  // 4 clockwise from the top left, wall 1 the top one from corner 1 to 2.
+  void Rectangle(TPoint topLeft, TPoint bottomRight) {
+    const TPoint topRight{bottomRight.x, topLeft.y}, bottomLeft{topLeft.x, bottomRight.y};
+    Plan().AddWall(topLeft, topRight);
+    Plan().AddWall(topRight, bottomRight);
+    Plan().AddWall(bottomRight, bottomLeft);
+    Plan().AddWall(bottomLeft, topLeft);
+    Refresh();
+  }
+  // Outlines and rooms after the document was changed directly, then the view.
+  void Refresh() {
+    Plan().UpdateGeometry();
+    editor->Repaint();
+  }
+
   // Pixel of a plan point at the current view.
   QPoint At(TPoint p) const { return {editor->Plan.ScreenX(p.x), editor->Plan.ScreenY(p.y)}; }
 
@@ -60,6 +76,10 @@ class EditorFixture {
   }
   void Release(QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseRelease(editor.get(), button, modifiers, p);
+  }
+  void Click(QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Press(p, modifiers);
+    Release(p, modifiers);
   }
   // Press, move in a few steps, release.
   void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
