@@ -13,26 +13,22 @@
 #include "app/uMultilangue.h"
 #include "editor/uBloma.h"
 #include "planfile/uBlomaFichier.h"
+#include "support/ScriptedPrompts.h"
 
 namespace ostralune::bench {
 namespace {
 
-class NoPrompts : public TPrompts {
- public:
-  bool AskYesNo(const std::string&) override { return false; }
-};
-
 // The editor of the program's main window, holding the 2000-wall plan, its
 // top-left corner in view at zoom 50.
 struct LargePlanEditor {
-  NoPrompts prompts;
+  testing::ScriptedPrompts prompts;
   TBloma editor{prompts};
   QTemporaryDir dataFolder;
 
   LargePlanEditor() {
     ChargerMessages();
     editor.resize(1000, 612);
-    editor.PlanFile.LireXml(PlanText(TBlomaPlan::kMaxWalls - 200));
+    editor.PlanFile.LireXml(PlanText(TBlomaPlan::kMaxWalls));
     editor.Plan.zx = editor.Plan.zy = 0.05;
     editor.Plan.x0 = 20 - 250;
     editor.Plan.y0 = 20 - 250;

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   libxml2-dev libssl-dev libpng-dev zlib1g-dev
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n fonts-dejavu-core
   locales
   libgtest-dev libgmock-dev libbenchmark-dev
 )

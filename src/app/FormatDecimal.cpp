@@ -30,10 +30,10 @@ char SeparateurDecimal() {
 
 void ChoisirSeparateurDecimal(char separateur) { Choisi() = separateur; }
 
-std::string DeuxDecimales(double valeur) {
+std::string Decimales(double valeur, int decimales) {
   // to_chars ignores the process locale (Qt sets it from the environment).
   char texte[400];
-  const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, 2).ptr;
+  const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, decimales).ptr;
   std::string resultat(texte, fin);
   for (char& c : resultat)
     if (c == '.') c = SeparateurDecimal();

@@ -11,7 +11,9 @@ namespace ostralune {
 char SeparateurDecimal();
 void ChoisirSeparateurDecimal(char separateur);
 
-// The value with exactly two decimals, correctly rounded, e.g. "-0,50".
-std::string DeuxDecimales(double valeur);
+// The value with exactly that many decimals, correctly rounded, with the
+// user's separator: Decimales(-0.5, 2) is "-0,50" under a French locale.
+std::string Decimales(double valeur, int decimales);
+inline std::string DeuxDecimales(double valeur) { return Decimales(valeur, 2); }
 
 }  // namespace ostralune

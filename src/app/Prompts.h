@@ -12,6 +12,19 @@ class TPrompts {
   // A question with Yes and No buttons and the information icon; true for
   // Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
+  // The message dialog, modal, with or without its "Ne plus afficher" box;
+  // true when it was closed with OK and the box ticked, false when closed by
+  // its title bar.
+  virtual bool ShowHelp(const std::string& text, bool withBox) = 0;
+  // A plain message box.
+  virtual void ShowError(const std::string& text) = 0;
 };
+
+// The prompts of the whole process, for the code that has no widget to hand
+// them down: the program installs the real dialogs at start-up, tests their
+// scripted answers. The installed prompts must outlive their use; asking
+// before any were installed throws std::logic_error.
+TPrompts& Prompts();
+void InstallPrompts(TPrompts& prompts);
 
 }  // namespace ostralune

@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+// The settings and the messages to the user live in their own units; the
+// rest of the program finds them here.
+#include "app/Aide.h"
+#include "app/Parametres.h"
+
 namespace ostralune {
 
 // A Windows RGB colour value: red in the lowest byte (0x00BBGGRR).

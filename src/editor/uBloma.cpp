@@ -60,6 +60,11 @@ void TBloma::Guarded(Edit&& edit) {
 }
 
 void TBloma::Repaint() {
+  Render();
+  repaint();
+}
+
+void TBloma::Render() {
   if (buffer_.size() != QSize(Plan.ViewWidth, Plan.ViewHeight))
     buffer_ = QImage(std::max(Plan.ViewWidth, 1), std::max(Plan.ViewHeight, 1), QImage::Format_ARGB32_Premultiplied);
   buffer_.fill(Qt::white);
@@ -69,11 +74,10 @@ void TBloma::Repaint() {
   } catch (const std::exception&) {
     // A plan too far out for the view abandons the pass; what was drawn stays.
   }
-  repaint();
 }
 
 void TBloma::paintEvent(QPaintEvent*) {
-  if (buffer_.size() != size()) Repaint();
+  if (buffer_.size() != size()) Render();
   QPainter(this).drawImage(0, 0, buffer_);
 }
 

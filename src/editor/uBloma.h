@@ -122,6 +122,8 @@ class TBloma : public QWidget {
   template <typename Edit>
   void Guarded(Edit&& edit);
   void WriteRecoveryCopy(const std::string& planText);
+  // Renders the whole plan into the off-screen image.
+  void Render();
 
   TPrompts& prompts_;
   std::array<std::unique_ptr<TBlomaTool>, 5> tools_;

@@ -11,6 +11,8 @@ class TQtPrompts : public TPrompts {
  public:
   explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
   bool AskYesNo(const std::string& text) override;
+  bool ShowHelp(const std::string& text, bool withBox) override;
+  void ShowError(const std::string& text) override;
 
  private:
   QWidget* parent_;

@@ -3,31 +3,19 @@
 // zoom 0.05 (plan point (5000, 5000) is pixel (250, 250)), with scripted
 // answers to its questions and a record of what it tells the user.
 
+#include <gtest/gtest.h>
+
 #include <QTest>
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/Prompts.h"
 #include "app/uMultilangue.h"
 #include "editor/uBloma.h"
+#include "support/ScriptedPrompts.h"
 
 namespace ostralune::testing {
-
-class ScriptedPrompts : public TPrompts {
- public:
-  bool AskYesNo(const std::string& text) override {
-    asked.push_back(text);
-    if (answers.empty()) return false;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::deque<bool> answers;
-  std::vector<std::string> asked;
-};
 
 class EditorFixture {
  public:
@@ -103,6 +91,14 @@ class EditorFixture {
   std::unique_ptr<TBloma> editor;
   std::vector<std::string> status;
   int selectionChanges = 0;
+};
+
+// Names table cases after their `name` field.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
 };
 
 }  // namespace ostralune::testing

@@ -8,16 +8,24 @@
 #include <filesystem>
 
 #include "app/Dossiers.h"
+#include "app/uCommun.h"
 #include "app/uMultilangue.h"
 #include "editor/uBloma.h"
 #include "widgets/QtPrompts.h"
+#include "widgets/QtTranslations.h"
 
 int main(int argc, char** argv) {
   using namespace ostralune;
   QApplication app(argc, argv);
+  InstallerTraductionsQt(app);
   ChargerMessages();
+  DossierDonnees = DossierDonneesUtilisateur();
+  DossierCache = DossierCacheDe(DossierDonnees);
+  std::error_code error;
+  std::filesystem::create_directories(DossierDonnees, error);
   QMainWindow window;
   TQtPrompts prompts(&window);
+  InstallPrompts(prompts);
   auto* editor = new TBloma(prompts, &window);
   window.setCentralWidget(editor);
   window.resize(1000, 612);
@@ -27,9 +35,8 @@ int main(int argc, char** argv) {
   editor->Plan.OnPictureNeeded = [editor](int32_t object, const std::string& key) {
     editor->AttachObjectPicture(object, key);
   };
-  editor->DataFolder = DossierDonneesUtilisateur();
-  std::error_code error;
-  std::filesystem::create_directories(editor->DataFolder, error);
+  editor->DataFolder = DossierDonnees;
+  editor->SettingsLogin = [] { return LireParametre("Login"); };
   editor->Plan.ResetToEmpty();
   editor->Plan.ShowProblems = true;
   editor->Plan.ShowRooms = editor->Plan.ShowObjects = true;

@@ -1,0 +1,37 @@
+#include "app/Aide.h"
+
+#include "app/Dossiers.h"
+#include "app/Parametres.h"
+#include "app/Prompts.h"
+#include "app/uCommun.h"
+
+namespace ostralune {
+
+namespace {
+
+constexpr const char* kAdresseSupportDefaut = "support@ostralune.example";
+
+std::string AdresseSupport() {
+  // Without a data folder, reading the setting would report this very error
+  // again.
+  const std::string adresse = DossierDonnees.empty() ? std::string() : LireParametre("AdresseSupport");
+  return adresse.empty() ? kAdresseSupportDefaut : adresse;
+}
+
+}  // namespace
+
+bool AfficherAide(bool afficherCase, const std::string& texte) {
+  const std::string cle = CleNePlusAfficher(texte);
+  if (LireParametre(cle) == "1") return false;
+  if (Prompts().ShowHelp(texte, afficherCase)) EcrireParametre(cle, "1");
+  return true;
+}
+
+// The program runs on more than Windows, so the sentence asks for the
+// version of the system rather than of Windows.
+void AfficherErreur(const std::string& texte) {
+  Prompts().ShowError(texte + "\r\n" + "Si vous rencontrez ce message, vous pouvez le signaler en envoyant un mail à " +
+                      AdresseSupport() + " et en indiquant votre version du système et du logiciel.");
+}
+
+}  // namespace ostralune

@@ -1,0 +1,64 @@
+#pragma once
+// A fresh, empty data folder for one test, and scripted prompts recording
+// what the settings and messages show the user.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/Dossiers.h"
+#include "app/Prompts.h"
+#include "support/ScriptedPrompts.h"
+
+namespace ostralune::testing {
+
+class DonneesTemporaires : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (std::filesystem::temp_directory_path() / "ostralune-XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    dossier_ = modele;
+    ancien_ = DossierDonnees;
+    DossierDonnees = dossier_.string() + "/";
+    prompts().Clear();
+    InstallPrompts(prompts());
+  }
+  void TearDown() override {
+    DossierDonnees = ancien_;
+    std::filesystem::remove_all(dossier_);
+  }
+
+  // One set for the whole program, so the installed prompts never dangle.
+  static ScriptedPrompts& prompts() {
+    static ScriptedPrompts scripted;
+    return scripted;
+  }
+
+  const std::filesystem::path& Dossier() const { return dossier_; }
+  std::filesystem::path Fichier() const { return dossier_ / "parametres.ini"; }
+
+  std::string Contenu() const { return Contenu(Fichier()); }
+  static std::string Contenu(const std::filesystem::path& fichier) {
+    std::ifstream in(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void Remplir(const std::string& octets) const { std::ofstream(Fichier(), std::ios::binary) << octets; }
+
+  std::vector<std::string> NomsDansLeDossier() const {
+    std::vector<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier_))
+      noms.push_back(entree.path().filename().string());
+    return noms;
+  }
+
+ private:
+  std::filesystem::path dossier_;
+  std::string ancien_;
+};
+
+}  // namespace ostralune::testing
