@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <system_error>
 
-
 namespace ostralune {
 
 namespace {

@@ -19,7 +19,9 @@ namespace ostralune {
 
 namespace {
 
-TPoint Pixel(const QPointF& p) { return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))}; }
+TPoint Pixel(const QPointF& p) {
+  return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
+}
 
 }  // namespace
 
@@ -147,33 +149,28 @@ void TBloma::CleanUp() {
 }
 
 void TBloma::DeleteSelection() {
-  // A corner or a room is never deleted; a stale number (its table has
-  // shrunk since) is not either.
-  const int32_t w = Plan.Selected(selWall);
-  if (w >= 1 && w <= Plan.WallCount && prompts_.AskYesNo(Traduire("BLOMA_MSG_SUPP_MUR"))) {
+  DeleteSelected(selWall, Plan.WallCount, "BLOMA_MSG_SUPP_MUR", "BLOMA_UNDO_SUPP_MUR", [this](int32_t w) {
     Plan.DeleteWall(w);
-    Plan.Select(0, selNone);
     Plan.UpdateGeometry();
-    Repaint();
-    AddUndo(Traduire("BLOMA_UNDO_SUPP_MUR"));
-    SelectionChanged();
-  }
-  const int32_t o = Plan.Selected(selOpening);
-  if (o >= 1 && o <= Plan.OpeningCount && prompts_.AskYesNo(Traduire("BLOMA_MSG_SUPP_TROU"))) {
-    Plan.DeleteOpening(o);
-    Plan.Select(0, selNone);
-    Repaint();
-    AddUndo(Traduire("BLOMA_UNDO_SUPP_TROU"));
-    SelectionChanged();
-  }
-  const int32_t k = Plan.Selected(selObject);
-  if (k >= 1 && k <= Plan.ObjectCount && prompts_.AskYesNo(Traduire("BLOMA_MSG_SUPP_OBJET"))) {
-    Plan.DeleteObject(k);
-    Plan.Select(0, selNone);
-    Repaint();
-    AddUndo(Traduire("BLOMA_UNDO_SUPP_OBJET"));
-    SelectionChanged();
-  }
+  });
+  DeleteSelected(selOpening, Plan.OpeningCount, "BLOMA_MSG_SUPP_TROU", "BLOMA_UNDO_SUPP_TROU",
+                 [this](int32_t o) { Plan.DeleteOpening(o); });
+  DeleteSelected(selObject, Plan.ObjectCount, "BLOMA_MSG_SUPP_OBJET", "BLOMA_UNDO_SUPP_OBJET",
+                 [this](int32_t k) { Plan.DeleteObject(k); });
+}
+
+// Deletes the selected element of that kind once the user said Yes. A corner
+// or a room is never deleted; a stale number (its table has shrunk since) is
+// not either.
+void TBloma::DeleteSelected(TSelKind kind, int32_t count, const char* question, const char* label,
+                            const std::function<void(int32_t)>& remove) {
+  const int32_t n = Plan.Selected(kind);
+  if (n < 1 || n > count || !prompts_.AskYesNo(Traduire(question))) return;
+  remove(n);
+  Plan.Select(0, selNone);
+  Repaint();
+  AddUndo(Traduire(label));
+  SelectionChanged();
 }
 
 void TBloma::ClearSelection() {

@@ -122,6 +122,8 @@ class TBloma : public QWidget {
   template <typename Edit>
   void Guarded(Edit&& edit);
   void WriteRecoveryCopy(const std::string& planText);
+  void DeleteSelected(TSelKind kind, int32_t count, const char* question, const char* label,
+                      const std::function<void(int32_t)>& remove);
   // Renders the whole plan into the off-screen image.
   void Render();
 

@@ -25,4 +25,10 @@ double TUnitEditBase::Convert(double x, const std::string& de, const std::string
   return x * a->Facteur / b->Facteur;
 }
 
+void EnregistrerUnitesDeLongueur(TUnitEditBase& base) {
+  base.AddUnit("mm", "milimètre", 1);
+  base.AddUnit("cm", "centimètre", 10);
+  base.AddUnit("m", "mètre", 1000);
+}
+
 }  // namespace ostralune

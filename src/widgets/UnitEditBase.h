@@ -40,4 +40,7 @@ class TUnitEditBase {
   std::vector<TUnite> unites_;
 };
 
+// Registers the program's units of length: "mm", "cm" and "m".
+void EnregistrerUnitesDeLongueur(TUnitEditBase& base);
+
 }  // namespace ostralune

@@ -41,7 +41,7 @@ TEST(View, LengthTextPicksItsUnitAndTheUsersSeparator) {
     int32_t d;
     const char* text;
   } cases[] = {{2500, "2,50 m"}, {1001, "1,00 m"}, {1000, "100,00 cm"}, {101, "10,10 cm"},
-               {100, "100 mm"},  {0, "0 mm"},     {-5, "-5 mm"},      {46341, "46,34 m"}};
+               {100, "100 mm"},  {0, "0 mm"},      {-5, "-5 mm"},       {46341, "46,34 m"}};
   for (const Case& c : cases) EXPECT_EQ(TBlomaPlan::LengthText(c.d), c.text) << c.d;
   ChoisirSeparateurDecimal('.');
   EXPECT_EQ(TBlomaPlan::LengthText(2500), "2.50 m");

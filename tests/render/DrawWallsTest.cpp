@@ -48,8 +48,8 @@ TEST(DrawWall, ShortWallsAreRedWhileProblemsShowSelectedWallsAlwaysGreen) {
     bool selected;
     const char* pen;
   } cases[] = {
-      {0.5, 124, false, "#FFFF0000/1"},  {0.5, 125, false, "#FF000000/1"}, {0.05, 12, false, "#FFFF0000/1"},
-      {0.05, 13, false, "#FF000000/1"},  {0.5, 50, true, "#FF008000/2"},
+      {0.5, 124, false, "#FFFF0000/1"}, {0.5, 125, false, "#FF000000/1"}, {0.05, 12, false, "#FFFF0000/1"},
+      {0.05, 13, false, "#FF000000/1"}, {0.5, 50, true, "#FF008000/2"},
   };
   for (const Case& c : cases) {
     RecordedPass pass;
@@ -87,7 +87,7 @@ TEST(DrawWall, ASelectedCornerShowsTheLabelsOfItsWallsOnly) {
   pass.plan.Select(1, selCorner);  // (2000, 2000): wall 1 only
   pass.Run();
   EXPECT_EQ(pass.Matching("DrawString \"").size(), 2u + 1u);  // two faces, and the scale bar
-  pass.plan.Select(2, selCorner);  // (6000, 2000): walls 1 and 2
+  pass.plan.Select(2, selCorner);                             // (6000, 2000): walls 1 and 2
   pass.Run();
   EXPECT_EQ(pass.Matching("DrawString \"").size(), 4u + 1u);
 }
@@ -106,9 +106,8 @@ TEST(DrawOpening, ASelectedOpeningShowsItsWallEndsButNoLabels) {
 // The calls of one opening's local frame, from its translation to its reset.
 Calls OpeningFrame(RecordedPass& pass) {
   const Calls& calls = pass.Run();
-  auto begin = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
-    return c.starts_with("TranslateWorldTransform");
-  });
+  auto begin = std::find_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.starts_with("TranslateWorldTransform"); });
   auto end = std::find(begin, calls.end(), "ResetWorldTransform");
   return Calls(begin, end + 1);
 }
@@ -146,14 +145,18 @@ TEST(DrawOpening, DoorSymbolsOfEveryKindAndSide) {
     int32_t sorte, cote;
     Calls symbol;
   } cases[] = {
-      {kSortePorteDroite, 0,
+      {kSortePorteDroite,
+       0,
        {"DrawLineI #FF000000/1 900,0 900,-900", "DrawArcI #FF000000/1 0,-900 1800x1800 start=180 sweep=90"}},
-      {kSortePorteDroite, 1,
+      {kSortePorteDroite,
+       1,
        {"DrawLineI #FF000000/1 0,250 0,1150", "DrawArcI #FF000000/1 -900,-650 1800x1800 start=0 sweep=90"}},
-      {kSortePorteDouble, 0,
+      {kSortePorteDouble,
+       0,
        {"DrawLine #FF000000/1 0,0 0,-450", "DrawArc #FF000000/1 -450,-450 900x900 start=0 sweep=-90",
         "DrawLine #FF000000/1 900,0 900,-450", "DrawArc #FF000000/1 450,-450 900x900 start=180 sweep=90"}},
-      {kSortePorteDouble, 1,
+      {kSortePorteDouble,
+       1,
        {"DrawLine #FF000000/1 0,250 0,700", "DrawArc #FF000000/1 -450,-200 900x900 start=0 sweep=90",
         "DrawLine #FF000000/1 900,250 900,700", "DrawArc #FF000000/1 450,-200 900x900 start=180 sweep=-90"}},
   };
@@ -172,8 +175,8 @@ TEST(DrawOpening, WindowsCentredOrOnEitherSide) {
     return Calls(frame.begin() + 5, frame.begin() + 11);
   };
   const Calls centred = {
-      "TranslateWorldTransform 0,40",         "DrawLine #FF000000/1 0,45 1200,45",
-      "DrawLine #FF000000/1 0,125 1200,125",  "DrawLine #FF000000/1 100,125 100,45",
+      "TranslateWorldTransform 0,40",          "DrawLine #FF000000/1 0,45 1200,45",
+      "DrawLine #FF000000/1 0,125 1200,125",   "DrawLine #FF000000/1 100,125 100,45",
       "DrawLine #FF000000/1 1100,125 1100,45", "TranslateWorldTransform 0,-40",
   };
   EXPECT_EQ(glazing(kSorteFenetreCentre, 0), centred);
@@ -187,12 +190,19 @@ TEST(DrawOpening, ShuttersLieAgainstTheWallOppositeTheSwing) {
     int32_t volet, cote;
     Calls leaves;
   } cases[] = {
-      {3, 0,
+      {3,
+       0,
        {"TranslateWorldTransform 0,320", "DrawRectangle #FF000000/1 -600,-50 600x30",
         "DrawRectangle #FF000000/1 1200,-50 600x30", "TranslateWorldTransform 0,-320"}},
       {3, 1, {"DrawRectangle #FF000000/1 -600,-50 600x30", "DrawRectangle #FF000000/1 1200,-50 600x30"}},
-      {1, 0, {"TranslateWorldTransform 0,320", "DrawRectangleI #FF000000/1 -1200,-50 1200x30", "TranslateWorldTransform 0,-320"}},
-      {2, 0, {"TranslateWorldTransform 0,320", "DrawRectangleI #FF000000/1 1200,-50 1200x30", "TranslateWorldTransform 0,-320"}},
+      {1,
+       0,
+       {"TranslateWorldTransform 0,320", "DrawRectangleI #FF000000/1 -1200,-50 1200x30",
+        "TranslateWorldTransform 0,-320"}},
+      {2,
+       0,
+       {"TranslateWorldTransform 0,320", "DrawRectangleI #FF000000/1 1200,-50 1200x30",
+        "TranslateWorldTransform 0,-320"}},
       {1, 1, {"DrawRectangleI #FF000000/1 1200,-50 1200x30"}},
       {2, 1, {"DrawRectangleI #FF000000/1 -1200,-50 1200x30"}},
       {7, 1, {}},

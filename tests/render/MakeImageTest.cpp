@@ -37,12 +37,12 @@ TEST(MakeImage, TenByEightMetresAtFiftyIsSixHundredByFiveHundred) {
       for (int y = y0; y <= y1; ++y) n += qGray(image.pixel(x, y)) < 128;
     return n;
   };
-  EXPECT_GT(dark(47, 100, 53, 400), 300);   // left wall
+  EXPECT_GT(dark(47, 100, 53, 400), 300);    // left wall
   EXPECT_GT(dark(547, 100, 553, 400), 300);  // right wall
-  EXPECT_GT(dark(100, 47, 500, 53), 400);   // top wall
-  EXPECT_EQ(dark(0, 0, 44, 470), 0);        // left margin, above the scale bar
-  EXPECT_EQ(dark(0, 0, 599, 44), 0);        // top margin
-  EXPECT_EQ(dark(56, 56, 544, 444), 0);     // the room
+  EXPECT_GT(dark(100, 47, 500, 53), 400);    // top wall
+  EXPECT_EQ(dark(0, 0, 44, 470), 0);         // left margin, above the scale bar
+  EXPECT_EQ(dark(0, 0, 599, 44), 0);         // top margin
+  EXPECT_EQ(dark(56, 56, 544, 444), 0);      // the room
 
   EXPECT_EQ(pass.plan.x0, 33);
   EXPECT_EQ(pass.plan.y0, -12);

@@ -22,9 +22,7 @@ class UnitEditFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ChoisirSeparateurDecimal(',');
-    base.AddUnit("mm", "milimètre", 1);
-    base.AddUnit("cm", "centimètre", 10);
-    base.AddUnit("m", "mètre", 1000);
+    EnregistrerUnitesDeLongueur(base);
     autre = new QLineEdit(&fenetre);
     autre->setObjectName("autre");
     fenetre.setLayout(new QVBoxLayout);

@@ -17,9 +17,7 @@ class UnitEditRules : public ::testing::Test {
  protected:
   void SetUp() override {
     ChoisirSeparateurDecimal(',');
-    base.AddUnit("mm", "milimètre", 1);
-    base.AddUnit("cm", "centimètre", 10);
-    base.AddUnit("m", "mètre", 1000);
+    EnregistrerUnitesDeLongueur(base);
     // The main window's entries.
     regles.Base = &base;
     regles.BaseUniteDefaut = false;
