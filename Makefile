@@ -35,7 +35,7 @@ test-asan: build-asan
 test: test-fast test-asan
 
 run: build
-	@$(BUILD)/tools/editeur/ostralune-editeur
+	@$(BUILD)/tools/ostralune/ostralune
 
 bench: build
 	@$(BUILD)/bench/ostralune-bench

@@ -6,12 +6,21 @@
 
 namespace ostralune {
 
+// The answer to a question that can also be cancelled.
+enum class TReponse { Oui, Non, Annuler };
+
 class TPrompts {
  public:
   virtual ~TPrompts() = default;
   // A question with Yes and No buttons and the information icon; true for
   // Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
+  // A question with Yes, No and Cancel and the information icon; closing
+  // the box cancels.
+  virtual TReponse AskYesNoCancel(const std::string& text) = 0;
+  // The plan file chosen in the open or save dialog; empty when cancelled.
+  virtual std::string AskOpenFile() = 0;
+  virtual std::string AskSaveFile() = 0;
   // The message dialog, modal, with or without its "Ne plus afficher" box;
   // true when it was closed with OK and the box ticked, false when closed by
   // its title bar.

@@ -47,12 +47,14 @@ std::string Uncompress(const std::string& packed, size_t size) {
 void TUndoJournal::Add(const std::string& label, const std::string& planText) {
   Entry entry{label, Compress(planText), planText.size()};
   entries_.push_back(std::move(entry));
+  ++revision_;
 }
 
 std::string TUndoJournal::StepBack() {
   if (!CanUndo()) throw std::logic_error("Rien à annuler");
   std::string previous = Snapshot(entries_.size() - 2);
   entries_.pop_back();
+  ++revision_;
   return previous;
 }
 

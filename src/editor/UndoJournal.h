@@ -3,6 +3,7 @@
 // the label of the edit that produced it, kept compressed in memory. The
 // last entry is the current state; undo goes back to the one before.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@ class TUndoJournal {
   // it throws, nothing changes.
   bool CanUndo() const { return entries_.size() >= 2; }
   std::string StepBack();
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    ++revision_;
+  }
+  // Changes with every entry added, undone or cleared: equal revisions mean
+  // the same state of the plan.
+  uint64_t Revision() const { return revision_; }
 
   size_t Count() const { return entries_.size(); }
   const std::string& Label(size_t i) const { return entries_[i].label; }
@@ -36,6 +43,7 @@ class TUndoJournal {
     size_t size = 0;
   };
   std::vector<Entry> entries_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace ostralune

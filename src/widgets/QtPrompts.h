@@ -11,6 +11,9 @@ class TQtPrompts : public TPrompts {
  public:
   explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
   bool AskYesNo(const std::string& text) override;
+  TReponse AskYesNoCancel(const std::string& text) override;
+  std::string AskOpenFile() override;
+  std::string AskSaveFile() override;
   bool ShowHelp(const std::string& text, bool withBox) override;
   void ShowError(const std::string& text) override;
 

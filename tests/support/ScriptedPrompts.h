@@ -12,7 +12,7 @@ namespace ostralune::testing {
 
 class ScriptedPrompts : public TPrompts {
  public:
-  enum class Kind { YesNo, Help, Error };
+  enum class Kind { YesNo, YesNoCancel, Help, Error, OpenFile, SaveFile };
   struct Call {
     Kind kind;
     std::string text;
@@ -23,13 +23,30 @@ class ScriptedPrompts : public TPrompts {
   bool AskYesNo(const std::string& text) override {
     asked.push_back(text);
     calls.push_back({Kind::YesNo, text});
-    return Next(answers);
+    return Next(answers, false);
+  }
+  // Yes/No/Cancel questions take the next of `choices` (Cancel when none
+  // is left).
+  TReponse AskYesNoCancel(const std::string& text) override {
+    asked.push_back(text);
+    calls.push_back({Kind::YesNoCancel, text});
+    return Next(choices, TReponse::Annuler);
+  }
+  // The file dialogs take the next of their queue (cancelled when none is
+  // left).
+  std::string AskOpenFile() override {
+    calls.push_back({Kind::OpenFile, {}});
+    return Next(openFiles, std::string());
+  }
+  std::string AskSaveFile() override {
+    calls.push_back({Kind::SaveFile, {}});
+    return Next(saveFiles, std::string());
   }
   // The message dialog was closed with its box ticked when the next of
   // `ticks` says so (not ticked when none is left).
   bool ShowHelp(const std::string& text, bool withBox) override {
     calls.push_back({Kind::Help, text, withBox});
-    return Next(ticks);
+    return Next(ticks, false);
   }
   void ShowError(const std::string& text) override { calls.push_back({Kind::Error, text}); }
 
@@ -37,13 +54,17 @@ class ScriptedPrompts : public TPrompts {
 
   std::deque<bool> answers;
   std::deque<bool> ticks;
-  std::vector<std::string> asked;  // the Yes/No questions alone
+  std::deque<TReponse> choices;
+  std::deque<std::string> openFiles;
+  std::deque<std::string> saveFiles;
+  std::vector<std::string> asked;  // the questions alone
   std::vector<Call> calls;
 
  private:
-  static bool Next(std::deque<bool>& queue) {
-    if (queue.empty()) return false;
-    const bool answer = queue.front();
+  template <typename T>
+  static T Next(std::deque<T>& queue, T whenEmpty) {
+    if (queue.empty()) return whenEmpty;
+    T answer = queue.front();
     queue.pop_front();
     return answer;
   }

@@ -1,0 +1,98 @@
+#pragma once
+// The real main window on the offscreen platform, with its data folder in a
+// fresh temporary folder and scripted prompts answering its questions.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Dossiers.h"
+#include "app/Prompts.h"
+#include "app/fMain.h"
+#include "support/PlanGenerator.h"
+#include "support/ScriptedPrompts.h"
+
+namespace ostralune::testing {
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (std::filesystem::temp_directory_path() / "ostralune-main-XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    base_ = modele;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    ancienXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+    setenv("XDG_DATA_HOME", base_.c_str(), 1);
+    ancienDossier_ = DossierDonnees;
+    prompts().Clear();
+    InstallPrompts(prompts());
+  }
+  void TearDown() override {
+    window.reset();
+    DossierDonnees = ancienDossier_;
+    DossierCache = DossierCacheDe(ancienDossier_);
+    if (ancienXdg_)
+      setenv("XDG_DATA_HOME", ancienXdg_->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(base_);
+  }
+
+  // One set for the whole program, so the installed prompts never dangle.
+  static ScriptedPrompts& prompts() {
+    static ScriptedPrompts scripted;
+    return scripted;
+  }
+
+  TfmMain& Start(const std::string& argument = {}) {
+    window = std::make_unique<TfmMain>(prompts(), argument);
+    window->PauseApresEnregistrement = 0;
+    window->show();
+    return *window;
+  }
+
+  const std::filesystem::path& Base() const { return base_; }
+  std::filesystem::path Data() const { return base_ / "Ostralune"; }
+  std::filesystem::path RecoveryCopy() const { return Data() / "LastUndo.plan"; }
+  std::string Caption() const { return window->windowTitle().toStdString(); }
+  TBloma& Editor() const { return *window->Editeur; }
+  std::string PlanText() const { return window->Editeur->PlanFile.EcrireXml(); }
+
+  // A plan file of one rectangular room, plain or enciphered like the
+  // recovery copy.
+  std::filesystem::path WritePlan(const std::filesystem::path& path, bool enciphered = false) const {
+    TBlomaPlan plan;
+    AddRectangle(plan, {5000, 5000}, {9000, 8000});
+    TBlomaFichier(plan).EnregistrerFichier(path.string(), enciphered);
+    return path;
+  }
+  static void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // An edit as the tools journal it.
+  void DrawWall() {
+    Editor().Plan.AddWall({5000, 5000}, {5000 + 3000 * ++walls_, 5000});
+    Editor().AddUndo("Tracer un mur");
+  }
+
+  std::unique_ptr<TfmMain> window;
+
+ private:
+  std::filesystem::path base_;
+  std::optional<std::string> ancienXdg_;
+  std::string ancienDossier_;
+  int32_t walls_ = 0;
+};
+
+}  // namespace ostralune::testing

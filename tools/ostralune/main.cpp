@@ -1,0 +1,33 @@
+// The program: one instance per user, the main window, and the plan file
+// given on the command line, if any.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "app/InstanceUnique.h"
+#include "app/fMain.h"
+#include "widgets/QtPrompts.h"
+#include "widgets/QtTranslations.h"
+#include "widgets/TexteAffiche.h"
+
+int main(int argc, char** argv) {
+  using namespace ostralune;
+  QApplication app(argc, argv);
+  InstallerTraductionsQt(app);
+  const std::string argument = argc > 1 ? argv[1] : "";
+  // The lock stays held until the process ends.
+  const TInstanceUnique instance(TInstanceUnique::DossierParDefaut(),
+                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  if (!instance.Premiere()) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostralune"), TexteAffiche(MessageDejaLance(!argument.empty())),
+                    QMessageBox::Ok);
+    box.exec();
+    return 1;
+  }
+  TQtPrompts prompts;
+  InstallPrompts(prompts);
+  TfmMain window(prompts, argument);
+  window.show();
+  return app.exec();
+}
