@@ -1,6 +1,6 @@
 # make run  : installs what is missing, builds, starts the program.
-# make test : installs what is missing, builds, runs every test, then the
-#             core tests again under AddressSanitizer and UBSan.
+# make test : installs what is missing, builds, runs every test, then every
+#             test again built with AddressSanitizer and UBSan.
 # make bench: runs the benchmarks; make bench-check checks, on one core, how
 #             the work of every paint grows with the walls and that a render
 #             pass of the largest plan fits a 60 Hz frame.
