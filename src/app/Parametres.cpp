@@ -15,6 +15,7 @@
 #include "app/Dossiers.h"
 #include "app/FichierOctets.h"
 #include "app/Identite.h"
+#include "app/uCommun.h"
 
 namespace ostralune {
 
@@ -170,6 +171,11 @@ void EcrireParametre(const std::string& cle, const std::string& valeur) {
     // Like the profile functions, a setting that cannot be kept is not an
     // error the user can act on: it is simply not kept.
   }
+}
+
+std::string CleChiffrementParametree() {
+  const std::string cle = LireParametre("CleChiffrement");
+  return cle.empty() ? kCleChiffrementDefaut : cle;
 }
 
 }  // namespace ostralune

@@ -14,4 +14,8 @@ std::string LireParametre(const std::string& cle);
 // value is kept on one line: line breaks are dropped.
 void EcrireParametre(const std::string& cle, const std::string& valeur);
 
+// The pass phrase of enciphered plan files: the setting "CleChiffrement",
+// or the program's own when it is not set.
+std::string CleChiffrementParametree();
+
 }  // namespace ostralune

@@ -67,6 +67,7 @@ void TfmMain::FormCreate() {
   };
   Editeur->DataFolder = DossierDonnees;
   Editeur->SettingsLogin = [] { return LireParametre("Login"); };
+  Editeur->PlanFile.CleChiffrement = CleChiffrementParametree();
 
   ViderPlan();
   Editeur->Plan.ShowProblems = true;

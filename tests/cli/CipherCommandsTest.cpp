@@ -2,6 +2,8 @@
 // their length, undo each other, and make files the program opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliProcess.h"
 #include "app/uCommun.h"
 
@@ -28,6 +30,16 @@ TEST_P(CipherRoundTrip, KeepsTheLengthAndDecipheringGivesTheBytesBack) {
   EXPECT_EQ(cipher, Chiffrer(GetParam().bytes));
   ASSERT_EQ(RunCli({"decipher", enciphered, back}).exitCode, 0);
   EXPECT_EQ(ReadFile(back), GetParam().bytes);
+}
+
+TEST(CipherCommands, UseThePassPhraseOfTheSettings) {
+  const TempDir dir;
+  const std::string plain = dir.Path("plain"), enciphered = dir.Path("enciphered");
+  std::filesystem::create_directories(dir.Path("donnees/Ostralune"));
+  WriteFile(dir.Path("donnees/Ostralune/parametres.ini"), "[Ostralune]\nCleChiffrement=Une autre phrase\n");
+  WriteFile(plain, "<?xml un plan quelconque");
+  ASSERT_EQ(RunCli({"encipher", plain, enciphered}, {"XDG_DATA_HOME=" + dir.Path("donnees")}).exitCode, 0);
+  EXPECT_EQ(ReadFile(enciphered), Chiffrer("<?xml un plan quelconque", "Une autre phrase"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CipherRoundTrip,

@@ -54,7 +54,10 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overri
         std::any_of(overrides.begin(), overrides.end(), [&](const std::string& o) { return name(o) == name(entry); });
     if (!replaced) entries.push_back(entry);
   }
-  entries.insert(entries.end(), overrides.begin(), overrides.end());
+  // The later of two overrides of one name wins.
+  for (auto o = overrides.begin(); o != overrides.end(); ++o)
+    if (std::none_of(o + 1, overrides.end(), [&](const std::string& later) { return name(later) == name(*o); }))
+      entries.push_back(*o);
   return entries;
 }
 
@@ -80,7 +83,11 @@ CliResult RunCli(const std::vector<std::string>& args, const std::vector<std::st
 
   std::vector<std::string> words{OSTRALUNE_CLI};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<std::string> variables = ChildEnvironment(environment);
+  // The tool reads the user's settings: unless a test gives its own, it sees
+  // an empty data folder, whatever this machine's user has set.
+  std::vector<std::string> overrides{"XDG_DATA_HOME=" + outputs.Path("donnees")};
+  overrides.insert(overrides.end(), environment.begin(), environment.end());
+  std::vector<std::string> variables = ChildEnvironment(overrides);
   const std::vector<char*> argv = Pointers(words), envp = Pointers(variables);
 
   pid_t pid = 0;

@@ -8,6 +8,7 @@
 #include "PlanJson.h"
 #include "StandardOutput.h"
 #include "app/FichierOctets.h"
+#include "app/Parametres.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace ostralune::cli {
@@ -81,7 +82,7 @@ void Render(const CommandLine& line) {
 }
 
 void Transform(const CommandLine& line, std::string (*cipher)(std::string_view, std::string_view)) {
-  RemplacerFichier(line.files[1], cipher(LireFichierOctets(line.files[0]), kCleChiffrementDefaut));
+  RemplacerFichier(line.files[1], cipher(LireFichierOctets(line.files[0]), CleChiffrementParametree()));
 }
 
 }  // namespace

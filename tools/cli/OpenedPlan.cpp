@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/Parametres.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace ostralune::cli {
@@ -16,7 +17,9 @@ OpenedPlan::OpenedPlan(const std::string& fileName, bool showRooms, PictureLoade
       pictures(plan, object, key);
     };
   try {
-    ok = TBlomaFichier(plan).ChargerFichier(fileName);
+    TBlomaFichier file(plan);
+    file.CleChiffrement = CleChiffrementParametree();
+    ok = file.ChargerFichier(fileName);
   } catch (const TFileError&) {
     throw;
   } catch (const std::bad_alloc&) {

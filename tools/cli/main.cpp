@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "app/Dossiers.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace {
@@ -29,6 +30,8 @@ void Report(std::string message) {
 int main(int argc, char** argv) {
   using namespace ostralune;
   try {
+    // Plan files are read with the program's settings (the pass phrase).
+    DossierDonnees = DossierDonneesUtilisateur();
     return cli::Run(cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const cli::UsageError& e) {
     Report(std::string(e.what()) + " ; voir « ostralune-cli --help »");
