@@ -2,6 +2,8 @@
 // Every question and message the program puts to the user goes through this
 // interface, so that tests can answer them.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ostralune {
@@ -18,6 +20,11 @@ class TPrompts {
   // A question with Yes, No and Cancel and the information icon; closing
   // the box cancels.
   virtual TReponse AskYesNoCancel(const std::string& text) = 0;
+  // A question with Yes and Cancel and the warning icon; true for Yes.
+  virtual bool AskYesCancel(const std::string& text) = 0;
+  // The colour dialog opened on a Windows RGB value (0x00BBGGRR); the
+  // chosen colour, or nothing when cancelled.
+  virtual std::optional<uint32_t> AskColour(uint32_t initial) = 0;
   // The plan file chosen in the open or save dialog; empty when cancelled.
   virtual std::string AskOpenFile() = 0;
   virtual std::string AskSaveFile() = 0;

@@ -1,5 +1,6 @@
 #include "app/fMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -11,13 +12,14 @@
 #include "app/Identite.h"
 #include "app/Parametres.h"
 #include "app/uMultilangue.h"
+#include "panels/Panneau.h"
 
 namespace ostralune {
 
 namespace {
 
 constexpr const char* kTitreSansNom = "Nouveau plan";
-constexpr int kLargeurMenu = 230;
+constexpr int kLargeurMenu = 262;
 
 // The settings of the versions that kept them under the publisher's folder
 // are taken over once; an existing file is never overwritten.
@@ -49,6 +51,9 @@ void TfmMain::FormCreate() {
   ChargerMessages();
   EnregistrerUnitesDeLongueur(Unites);
 
+  // The form's controls exist before any handler runs.
+  CreerPanneaux();
+
   auto* centre = new QWidget(this);
   auto* disposition = new QHBoxLayout(centre);
   disposition->setContentsMargins(0, 0, 0, 0);
@@ -62,6 +67,10 @@ void TfmMain::FormCreate() {
   statusBar();
 
   Editeur->Plan.OnStatusText = [this](const std::string& text) { AfficherStatut(text); };
+  Editeur->OnSelectChange = [this] { SelectionChange(); };
+  Editeur->OnMouseWheel = [this](Qt::KeyboardModifiers, int delta, TPoint pointer) {
+    return EditorMouseWheel(delta, pointer);
+  };
   Editeur->Plan.OnPictureNeeded = [this](int32_t object, const std::string& key) {
     Editeur->AttachObjectPicture(object, key);
   };
@@ -71,41 +80,33 @@ void TfmMain::FormCreate() {
 
   ViderPlan();
   Editeur->Plan.ShowProblems = true;
-  // Until the display options panel sets them.
-  Editeur->Plan.ShowRooms = Editeur->Plan.ShowObjects = true;
+  pAction->vmlUndo->hide();
+  // Tips show at once.
+  QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
 
   CreerMenu();
+  RelierPanneaux();
+  RelierAction();
   CreerBarreDeMenus();
   resize(1000, 612);
   move(screen()->availableGeometry().center() - rect().center());
   MettreAJourTitre();
 }
 
-// The sections' panels are filled by the property panels; "Fichier" holds
-// the commands that exist so far.
+// The sections in their order; the window keeps "Fichier" and "Action" to
+// fit them again when their commands come and go.
 void TfmMain::CreerMenu() {
-  auto* pFichier = new QWidget;
-  mlNouveauPlan = new TvrelMenuLabel(pFichier);
-  mlNouveauPlan->SetCaption(QStringLiteral("Nouveau plan"));
-  mlNouveauPlan->OnClick = [this] { mlNouveauPlanClick(); };
-  SectionFichier = Menu->AddSection(pFichier, QStringLiteral("Fichier"), true);
-  SectionAction = Menu->AddSection(new QWidget, QStringLiteral("Action"), true);
-  for (const char* caption : {"Affichage", "Mur", "Ouverture", "Objet", "Pièce"})
-    Menu->AddSection(new QWidget, QString::fromUtf8(caption), true);
-  SectionEditeur = Menu->AddSection(new QWidget, QStringLiteral("Editeur"), true);
+  SectionFichier = Menu->AddSection(pFichier->Panneau, QStringLiteral("Fichier"), true);
+  SectionAction = Menu->AddSection(pAction->Panneau, QStringLiteral("Action"), true);
+  Menu->AddSection(pAffichage->Panneau, QStringLiteral("Affichage"), true);
+  Menu->AddSection(pMur->Panneau, QStringLiteral("Mur"), true);
+  Menu->AddSection(pTrou->Panneau, QStringLiteral("Ouverture"), true);
+  Menu->AddSection(pObjet->Panneau, QStringLiteral("Objet"), true);
+  Menu->AddSection(pPiece->Panneau, QStringLiteral("Pièce"), true);
+  auto* pEditeur = NouveauPanneau();
+  vrelMenuLabel8 = AjouterCommande(*pEditeur, "Retour à l'éditeur");
+  SectionEditeur = Menu->AddSection(pEditeur, QStringLiteral("Editeur"), true);
   for (TvrelMenuItem* section : Menu->Sections()) Menu->FitSection(*section);
-}
-
-// The local plan files' commands.
-void TfmMain::CreerBarreDeMenus() {
-  QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
-  fichier->addAction(QStringLiteral("Nouveau plan"), QKeySequence::New, this, [this] { vmlNouveauOfflineClick(); });
-  fichier->addAction(QStringLiteral("Ouvrir..."), QKeySequence::Open, this, [this] { vmlOuvrirOfflineClick(); });
-  fichier->addAction(QStringLiteral("Enregistrer"), QKeySequence::Save, this, [this] { vmlEnregistrerOfflineClick(); });
-  fichier->addAction(QStringLiteral("Enregistrer sous..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                     [this] { vmlEnregistrerSousOfflineClick(); });
-  fichier->addSeparator();
-  fichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -120,10 +121,10 @@ void TfmMain::FormShow() {
   if (planArgument_.empty() && std::filesystem::exists(CopieDeSecours()) &&
       prompts_.AskYesNo("Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\n"
                         "Voulez vous recharger votre plan ?"))
-    OuvrirPlan(CopieDeSecours());
+    if (OuvrirPlan(CopieDeSecours())) AfficherEditeur();
   if (!planArgument_.empty()) OuvrirPlan(planArgument_);
   SectionEditeur->Panel->hide();
-  Menu->Arrange(false);
+  SelectionChange();
   MettreAJourTitre();
 }
 

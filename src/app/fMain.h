@@ -7,10 +7,18 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "app/Prompts.h"
 #include "editor/uBloma.h"
+#include "panels/pAction.h"
+#include "panels/pAffichage.h"
+#include "panels/pFichier.h"
+#include "panels/pMur.h"
+#include "panels/pObjet.h"
+#include "panels/pPiece.h"
+#include "panels/pTrou.h"
 #include "widgets/UnitEditBase.h"
 #include "widgets/vrelMenu.h"
 #include "widgets/vrelMenuLabel.h"
@@ -28,12 +36,27 @@ class TfmMain : public QMainWindow {
   // The unit table the panels' length entries share.
   TUnitEditBase Unites;
 
-  // The side menu; the property panels fill its sections.
+  // The side menu and the panels of its sections.
   TvrelMenu* Menu;
   TvrelMenuItem* SectionFichier;
   TvrelMenuItem* SectionAction;
   TvrelMenuItem* SectionEditeur;
-  TvrelMenuLabel* mlNouveauPlan;
+  std::unique_ptr<TpFichier> pFichier;
+  std::unique_ptr<TpAction> pAction;
+  std::unique_ptr<TpAffichage> pAffichage;
+  std::unique_ptr<TpMur> pMur;
+  std::unique_ptr<TpTrou> pTrou;
+  std::unique_ptr<TpObjet> pObjet;
+  std::unique_ptr<TpPiece> pPiece;
+  TvrelMenuLabel* vrelMenuLabel8;
+
+  // True while the web view is shown instead of the plan.
+  bool ModeSite = false;
+  // Set while SelectionChange writes into the panels, and while an edit
+  // handler or ShowZoom writes, so the change events those writes raise
+  // are not taken for the user's.
+  bool Filling = false;
+  bool Applying = false;
 
   // How long a save keeps the interface waiting, in milliseconds.
   int PauseApresEnregistrement = 500;
@@ -45,6 +68,11 @@ class TfmMain : public QMainWindow {
   // False, with a message, when the file could not be written.
   bool EnregistrerPlan(const std::string& path);
   void MettreAJourTitre();
+  // Fills the panels from the selection and shows those that apply.
+  void SelectionChange();
+  void MenuArrangeItems();
+  void AfficherEditeur();
+  void ShowZoom(double zoom);
   void AfficherStatut(const std::string& text);
   // Whether the journal moved since the last open, save or new plan.
   bool PlanModifie() const;
@@ -65,8 +93,32 @@ class TfmMain : public QMainWindow {
   void FormShow();
   void FormDestroy();
   void CreerMenu();
+  void CreerPanneaux();
+  void RelierPanneaux();
+  void RelierAction();
   void CreerBarreDeMenus();
-  void ShowZoom(double zoom);
+
+  // The panels' edits.
+  void TrouChange();
+  void ObjetChange();
+  void PieceChange();
+  void sPieceCouleurMouseDown();
+  void cbVoirClick();
+  void vmlObjetDupliqueClick();
+  void vmlObjetSupprimeImageClick();
+  void vmlMurSupprimeClick();
+  // The "Action" commands.
+  void vrelMenuLabel2Click();
+  void vrelMenuLabel3Click();
+  void vmlAddObjetClick();
+  void vmlTelemetreLaserClick();
+  void vmlUndoClick();
+  // The zoom.
+  void cbZoomChange();
+  void lZoomClick();
+  bool EditorMouseWheel(int delta, TPoint pointer);
+  // Online commands, until the service client exists.
+  void ServiceIndisponible();
   // The plan as it is now counts as saved.
   void MarquerEnregistre();
   std::string CopieDeSecours() const;

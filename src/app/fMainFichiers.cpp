@@ -1,6 +1,7 @@
 // The main window's plan commands: a new plan, and the local plan files.
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QThread>
 #include <filesystem>
 
@@ -34,10 +35,6 @@ void TfmMain::ViderPlan() {
   MarquerEnregistre();
 }
 
-// The zoom controls come with the display panel; until then the zoom is
-// the plan's alone.
-void TfmMain::ShowZoom(double zoom) { Editeur->Plan.zx = Editeur->Plan.zy = zoom; }
-
 void TfmMain::MarquerEnregistre() { journalEnregistre_ = Editeur->Journal.Revision(); }
 
 bool TfmMain::PlanModifie() const { return Editeur->Journal.Revision() != journalEnregistre_; }
@@ -64,10 +61,13 @@ bool TfmMain::OuvrirPlan(const std::string& path) {
   }
   Editeur->PlanInfo.NomFichier = path;
   Editeur->PlanInfo.Titre = TitreDuFichier(path);
+  // A selection of the previous plan would name another plan's element.
+  Editeur->Plan.Select(0, selNone);
   ShowZoom(Editeur->Plan.zx);
   Editeur->AddUndo("Plan de départ");
   MarquerEnregistre();
   Editeur->Repaint();
+  SelectionChange();
   MettreAJourTitre();
   return true;
 }
@@ -90,9 +90,28 @@ bool TfmMain::EnregistrerPlan(const std::string& path) {
   return true;
 }
 
+// The local group, where a desktop user looks for it.
+void TfmMain::CreerBarreDeMenus() {
+  QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+  fichier->addAction(QStringLiteral("Nouveau plan"), QKeySequence::New, this, [this] { vmlNouveauOfflineClick(); });
+  fichier->addAction(QStringLiteral("Ouvrir..."), QKeySequence::Open, this, [this] { vmlOuvrirOfflineClick(); });
+  fichier->addAction(QStringLiteral("Enregistrer"), QKeySequence::Save, this, [this] { vmlEnregistrerOfflineClick(); });
+  fichier->addAction(QStringLiteral("Enregistrer sous..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                     [this] { vmlEnregistrerSousOfflineClick(); });
+  fichier->addSeparator();
+  fichier->addAction(QStringLiteral("Voir mes plans sur internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addAction(QStringLiteral("Enregistrer sur Internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addAction(QStringLiteral("Aide et site Internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addSeparator();
+  fichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
+}
+
 // Until plans are saved online, the section's command saves like the local
-// one; the web view it switches away from does not exist yet.
-void TfmMain::mlNouveauPlanClick() { vmlNouveauOfflineClick(); }
+// one.
+void TfmMain::mlNouveauPlanClick() {
+  AfficherEditeur();
+  vmlNouveauOfflineClick();
+}
 
 void TfmMain::vmlNouveauOfflineClick() {
   if (Editeur->Plan.WallCount > 0) {
@@ -101,7 +120,8 @@ void TfmMain::vmlNouveauOfflineClick() {
   }
   ViderPlan();
   MettreAJourTitre();
-  Editeur->SelectionChanged();
+  pAction->vmlUndo->hide();
+  SelectionChange();
   Editeur->Repaint();
   AfficherAide(true, "Nouveau plan. Vous pouvez maintenant tracer des murs et ajouter des ouvertures.");
 }
@@ -124,7 +144,7 @@ bool TfmMain::vmlEnregistrerSousOfflineClick() {
   if (path.empty()) return false;
   std::error_code erreur;
   if (std::filesystem::exists(path, erreur) &&
-      !prompts_.AskYesNo("Le fichier \"" + path + "\" existe déjà.\r\nEtes-vous certain(e) de le remplacer ?"))
+      !prompts_.AskYesCancel("Le fichier \"" + path + "\" existe déjà.\r\nEtes-vous certain(e) de le remplacer ?"))
     return false;
   return EnregistrerPlan(path);
 }

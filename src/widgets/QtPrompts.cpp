@@ -1,5 +1,6 @@
 #include "widgets/QtPrompts.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -43,6 +44,19 @@ TReponse TQtPrompts::AskYesNoCancel(const std::string& text) {
     default:
       return TReponse::Annuler;
   }
+}
+
+bool TQtPrompts::AskYesCancel(const std::string& text) {
+  return QMessageBox::warning(parent_, Titre(), TexteAffiche(text), QMessageBox::Yes | QMessageBox::Cancel) ==
+         QMessageBox::Yes;
+}
+
+std::optional<uint32_t> TQtPrompts::AskColour(uint32_t initial) {
+  const QColor choisie =
+      QColorDialog::getColor(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), parent_, Titre());
+  if (!choisie.isValid()) return std::nullopt;
+  return static_cast<uint32_t>(choisie.red()) | (static_cast<uint32_t>(choisie.green()) << 8) |
+         (static_cast<uint32_t>(choisie.blue()) << 16);
 }
 
 std::string TQtPrompts::AskOpenFile() { return ChoisirPlan(parent_, QFileDialog::AcceptOpen); }

@@ -12,6 +12,8 @@ class TQtPrompts : public TPrompts {
   explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
   bool AskYesNo(const std::string& text) override;
   TReponse AskYesNoCancel(const std::string& text) override;
+  bool AskYesCancel(const std::string& text) override;
+  std::optional<uint32_t> AskColour(uint32_t initial) override;
   std::string AskOpenFile() override;
   std::string AskSaveFile() override;
   bool ShowHelp(const std::string& text, bool withBox) override;

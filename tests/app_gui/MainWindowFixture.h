@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "app/Dossiers.h"
+#include "app/FormatDecimal.h"
 #include "app/Prompts.h"
 #include "app/fMain.h"
 #include "support/PlanGenerator.h"
@@ -32,6 +35,8 @@ class MainWindowFixture : public ::testing::Test {
     ancienDossier_ = DossierDonnees;
     prompts().Clear();
     InstallPrompts(prompts());
+    // The panels show lengths as a French user sees them.
+    ChoisirSeparateurDecimal(',');
   }
   void TearDown() override {
     window.reset();
@@ -85,6 +90,36 @@ class MainWindowFixture : public ::testing::Test {
     Editor().Plan.AddWall({5000, 5000}, {5000 + 3000 * ++walls_, 5000});
     Editor().AddUndo("Tracer un mur");
   }
+
+  // The user's hand on the plan view, at plan points.
+  QPoint At(TPoint p) const { return {Editor().Plan.ScreenX(p.x), Editor().Plan.ScreenY(p.y)}; }
+  void Click(TPoint p) const {
+    QTest::mousePress(&Editor(), Qt::LeftButton, Qt::NoModifier, At(p));
+    QTest::mouseRelease(&Editor(), Qt::LeftButton, Qt::NoModifier, At(p));
+  }
+  void Drag(TPoint from, TPoint to) const {
+    const QPoint a = At(from), b = At(to);
+    QTest::mousePress(&Editor(), Qt::LeftButton, Qt::NoModifier, a);
+    for (int step = 1; step <= 4; ++step)
+      QTest::mouseEvent(QTest::MouseMove, &Editor(), Qt::NoButton, Qt::NoModifier, a + (b - a) * step / 4);
+    QTest::mouseRelease(&Editor(), Qt::LeftButton, Qt::NoModifier, b);
+  }
+  // A wall traced with the "Tracer un mur" command.
+  void Trace(TPoint from, TPoint to) const {
+    ClickCommand(window->pAction->vrelMenuLabel2);
+    Drag(from, to);
+  }
+  static void ClickCommand(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+  // Replaces a unit entry's text as the user does, then Enter.
+  static void Type(TUnitEdit* entry, const char* text) {
+    auto* box = entry->findChild<QLineEdit*>("boite");
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  static std::string Shown(TUnitEdit* entry) { return entry->ValueStr(); }
 
   std::unique_ptr<TfmMain> window;
 

@@ -43,6 +43,20 @@ TEST_F(PlanFiles, OpenCommandTakesTheChosenFile) {
   EXPECT_EQ(Editor().PlanInfo.Titre, "Maison");
 }
 
+// The selection belonged to the previous plan: its panel must not stay on
+// and write into an element of the new one.
+TEST_F(PlanFiles, OpeningClearsTheSelectionAndItsPanel) {
+  Start();
+  for (int i = 0; i < 6; ++i) Editor().Plan.AddWall({5000, 5000 + 1000 * i}, {9000, 5000 + 1000 * i});
+  Editor().Plan.Select(6, selWall);
+  window->SelectionChange();
+  ASSERT_TRUE(window->pMur->Panneau->isVisible());
+  ASSERT_TRUE(window->OuvrirPlan(WritePlan(Base() / "Maison.Ostralune").string()));
+  EXPECT_EQ(Editor().Plan.SelKind, selNone);
+  EXPECT_FALSE(window->pMur->Panneau->isVisible());
+  EXPECT_TRUE(window->pAffichage->Panneau->isVisible());
+}
+
 TEST_F(PlanFiles, NewPlanAsksOnlyWhenThePlanHasWalls) {
   struct Case {
     std::optional<TReponse> answer;  // none: no walls, so no question

@@ -2,7 +2,9 @@
 // Prompts that answer from queues and record every call, for tests of code
 // that asks or tells the user something.
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace ostralune::testing {
 
 class ScriptedPrompts : public TPrompts {
  public:
-  enum class Kind { YesNo, YesNoCancel, Help, Error, OpenFile, SaveFile };
+  enum class Kind { YesNo, YesNoCancel, YesCancel, Colour, Help, Error, OpenFile, SaveFile };
   struct Call {
     Kind kind;
     std::string text;
@@ -31,6 +33,18 @@ class ScriptedPrompts : public TPrompts {
     asked.push_back(text);
     calls.push_back({Kind::YesNoCancel, text});
     return Next(choices, TReponse::Annuler);
+  }
+  // Yes/Cancel questions take the next of `answers` too.
+  bool AskYesCancel(const std::string& text) override {
+    asked.push_back(text);
+    calls.push_back({Kind::YesCancel, text});
+    return Next(answers, false);
+  }
+  // The colour dialog takes the next of `colours` (cancelled when none is
+  // left).
+  std::optional<uint32_t> AskColour(uint32_t) override {
+    calls.push_back({Kind::Colour, {}});
+    return Next(colours, std::optional<uint32_t>());
   }
   // The file dialogs take the next of their queue (cancelled when none is
   // left).
@@ -55,6 +69,7 @@ class ScriptedPrompts : public TPrompts {
   std::deque<bool> answers;
   std::deque<bool> ticks;
   std::deque<TReponse> choices;
+  std::deque<std::optional<uint32_t>> colours;
   std::deque<std::string> openFiles;
   std::deque<std::string> saveFiles;
   std::vector<std::string> asked;  // the questions alone

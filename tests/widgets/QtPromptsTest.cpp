@@ -2,6 +2,7 @@
 // answer what the user clicked.
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,6 +40,31 @@ TEST_F(QtPrompts, YesNoQuestionAnswersTheButtonClicked) {
     });
     EXPECT_EQ(prompts.AskYesNo("Etes vous sur de supprimer ce mur ?\r\nVraiment ?"), oui);
   }
+}
+
+TEST_F(QtPrompts, ReplaceQuestionIsAWarningWithYesAndCancel) {
+  for (const bool oui : {true, false}) {
+    OnNextModal<QMessageBox>([oui](QMessageBox& box) {
+      EXPECT_EQ(box.icon(), QMessageBox::Warning);
+      EXPECT_EQ(Texte(box.button(QMessageBox::Yes)), "Oui");
+      EXPECT_EQ(Texte(box.button(QMessageBox::Cancel)), "Annuler");
+      EXPECT_EQ(box.button(QMessageBox::No), nullptr);
+      box.button(oui ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(prompts.AskYesCancel("Le fichier \"/tmp/a.Ostralune\" existe déjà."), oui);
+  }
+}
+
+// Colours travel as Windows RGB values: red in the lowest byte.
+TEST_F(QtPrompts, ColourDialogStartsOnTheColourAndGivesTheChosenOne) {
+  OnNextModal<QColorDialog>([](QColorDialog& dialog) {
+    EXPECT_EQ(dialog.currentColor(), QColor(0x12, 0x34, 0x56));
+    dialog.setCurrentColor(QColor(200, 100, 50));
+    dialog.accept();
+  });
+  EXPECT_EQ(prompts.AskColour(0x563412), std::optional<uint32_t>(0x3264C8));
+  OnNextModal<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(prompts.AskColour(0x563412), std::nullopt);
 }
 
 TEST_F(QtPrompts, ErrorIsAPlainBoxWithOneButton) {

@@ -1,0 +1,81 @@
+// The main window's "Action" commands, the side menu's arrangement and the
+// switch back to the plan.
+
+#include "app/Aide.h"
+#include "app/fMain.h"
+
+namespace ostralune {
+
+void TfmMain::RelierAction() {
+  pFichier->mlVoirPlans->OnClick = [this] { ServiceIndisponible(); };
+  pFichier->mlSauverPlan->OnClick = [this] { ServiceIndisponible(); };
+  pFichier->mlNouveauPlan->OnClick = [this] { mlNouveauPlanClick(); };
+  pFichier->mlAideSite->OnClick = [this] { ServiceIndisponible(); };
+  pAction->vrelMenuLabel2->OnClick = [this] { vrelMenuLabel2Click(); };
+  pAction->vrelMenuLabel3->OnClick = [this] { vrelMenuLabel3Click(); };
+  pAction->vmlAddObjet->OnClick = [this] { vmlAddObjetClick(); };
+  pAction->vmlTelemetreLaser->OnClick = [this] { vmlTelemetreLaserClick(); };
+  pAction->vmlUndo->OnClick = [this] { vmlUndoClick(); };
+  vrelMenuLabel8->OnClick = [this] { AfficherEditeur(); };
+}
+
+void TfmMain::vrelMenuLabel2Click() {
+  AfficherEditeur();
+  Editeur->SetTool(modeTracerMur);
+  AfficherStatut("Cliquez sur le plan et déplacez la souris pour tracer le mur.");
+  if (!AfficherAide(true, "Pour tracer un mur, cliquez sur le plan puis déplacez la souris en la maintenant appuyé.") &&
+      Editeur->Plan.WallCount > 3)
+    AfficherAide(true, "Vous pouvez cliquer sur la touche \"M\" du clavier pour tracer un nouveau mur.");
+}
+
+void TfmMain::vrelMenuLabel3Click() {
+  AfficherEditeur();
+  Editeur->SetTool(modeAjouterOuverture);
+  AfficherStatut("Cliquez sur un mur du plan pour placer une ouverture.");
+  AfficherAide(true, Editeur->Plan.WallCount > 0 ? "Pour placer une ouverture, cliquez sur un mur du plan."
+                                                 : "Avant de placer une ouverture, vous devez tracer un mur.");
+}
+
+void TfmMain::vmlAddObjetClick() {
+  Editeur->SetTool(modeAjouterObjet);
+  if (!pAffichage->cbVoirObjet->isChecked()) {
+    pAffichage->cbVoirObjet->setChecked(true);
+    cbVoirClick();
+  }
+  AfficherStatut("Cliquez sur le plan pour placer un objet.");
+  AfficherAide(true, "Pour placer un objet, cliquez sur le plan ou vous souhaitez le poser.");
+}
+
+void TfmMain::vmlTelemetreLaserClick() {
+  Editeur->SetTool(modeTelemetre);
+  AfficherStatut("Placez la souris sur un mur pour mesurer la distance.");
+  AfficherAide(true, "Placez la souris sur la face d'un mur pour mesurer la distance du mur d'en face.");
+}
+
+void TfmMain::vmlUndoClick() {
+  AfficherEditeur();
+  Editeur->Undo();
+}
+
+void TfmMain::MenuArrangeItems() {
+  Menu->FitSection(*SectionAction);
+  Menu->FitSection(*SectionFichier);
+  for (TvrelMenuItem* section : Menu->Sections())
+    if (section != SectionAction && section != SectionFichier) Menu->FitSection(*section);
+  Menu->Arrange(true);
+}
+
+// The web view comes with the online plans; until then the plan is always
+// in front.
+void TfmMain::AfficherEditeur() {
+  ModeSite = false;
+  SelectionChange();
+}
+
+void TfmMain::ServiceIndisponible() {
+  prompts_.ShowError(
+      "Le service en ligne n'est pas disponible dans cette version : enregistrez vos plans sur "
+      "votre ordinateur avec le menu Fichier.");
+}
+
+}  // namespace ostralune

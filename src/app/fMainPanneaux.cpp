@@ -1,0 +1,186 @@
+// The main window's property panels: which one shows for the selection, how
+// it is filled from the plan, and how its edits go back into the plan.
+
+#include <QCheckBox>
+#include <stdexcept>
+
+#include "app/fMain.h"
+#include "app/uCommun.h"
+#include "app/uMultilangue.h"
+
+namespace ostralune {
+
+namespace {
+
+// Sets a guard flag for one handler, giving back the state it found.
+class Garde {
+ public:
+  explicit Garde(bool& drapeau) : drapeau_(drapeau), avant_(drapeau) { drapeau_ = true; }
+  ~Garde() { drapeau_ = avant_; }
+  Garde(const Garde&) = delete;
+  Garde& operator=(const Garde&) = delete;
+
+ private:
+  bool& drapeau_;
+  bool avant_;
+};
+
+}  // namespace
+
+void TfmMain::CreerPanneaux() {
+  pFichier = std::make_unique<TpFichier>();
+  pAction = std::make_unique<TpAction>();
+  pAffichage = std::make_unique<TpAffichage>();
+  pMur = std::make_unique<TpMur>(Unites);
+  pTrou = std::make_unique<TpTrou>(Unites);
+  pObjet = std::make_unique<TpObjet>(Unites);
+  pPiece = std::make_unique<TpPiece>();
+}
+
+void TfmMain::RelierPanneaux() {
+  for (QComboBox* ab : {pMur->cbMurPointAB, pTrou->cbTrouPointAB})
+    connect(ab, &QComboBox::activated, this, [this] { SelectionChange(); });
+  for (TUnitEdit* entree : {pMur->ueMurLong, pMur->ueMurEpais, pTrou->ueTrouLarge, pTrou->ueTroudCoin1})
+    entree->OnChange = [this](TUnitEdit&) { TrouChange(); };
+  for (QComboBox* liste : {pTrou->cbTrouSorte, pTrou->cbTrouVolet})
+    connect(liste, &QComboBox::currentIndexChanged, this, [this] { TrouChange(); });
+  connect(pTrou->cbTrouCote, &QCheckBox::clicked, this, [this] { TrouChange(); });
+
+  for (TUnitEdit* entree : {pObjet->ueObjetL, pObjet->ueObjetH})
+    entree->OnChange = [this](TUnitEdit&) { ObjetChange(); };
+  connect(pObjet->seObjetA, &QSpinBox::valueChanged, this, [this] { ObjetChange(); });
+  connect(pObjet->eObjetNom, &QLineEdit::textChanged, this, [this] { ObjetChange(); });
+  connect(pObjet->cbObjetBordure, &QCheckBox::clicked, this, [this] { ObjetChange(); });
+  pObjet->vmlObjetDuplique->OnClick = [this] { vmlObjetDupliqueClick(); };
+  pObjet->vmlObjetRechercheImage->OnClick = [this] { ServiceIndisponible(); };
+  pObjet->vmlObjetSupprimeImage->OnClick = [this] { vmlObjetSupprimeImageClick(); };
+  for (TvrelMenuLabel* suppression : {pMur->vmlMurSupprime, pTrou->vrelMenuLabel4, pObjet->vrelMenuLabel5})
+    suppression->OnClick = [this] { vmlMurSupprimeClick(); };
+
+  connect(pPiece->ePieceNom, &QLineEdit::textChanged, this, [this] { PieceChange(); });
+  connect(pPiece->cbPieceSorte, &QComboBox::currentIndexChanged, this, [this] { PieceChange(); });
+  pPiece->sPieceCouleur->OnMouseDown = [this] { sPieceCouleurMouseDown(); };
+
+  for (QCheckBox* boite : pAffichage->Cases()) connect(boite, &QCheckBox::clicked, this, [this] { cbVoirClick(); });
+  connect(pAffichage->tbZoom, &QSlider::valueChanged, this, [this] { cbZoomChange(); });
+  pAffichage->lZoom->OnClick = [this] { lZoomClick(); };
+}
+
+void TfmMain::SelectionChange() {
+  if (Applying) return;
+  {
+    Garde remplissage(Filling);
+    const TBlomaPlan& plan = Editeur->Plan;
+    pFichier->mlSauverPlan->setVisible(plan.WallCount > 0 && !ModeSite);
+    pObjet->vmlObjetDuplique->setVisible(plan.Selected(selObject) > 0);
+    pAction->vmlAddObjet->setVisible(plan.WallCount > 3);
+    pAction->vmlTelemetreLaser->setVisible(plan.WallCount > 3);
+    const bool annuler = Editeur->Journal.CanUndo();
+    pAction->vmlUndo->setVisible(annuler);
+    if (annuler) pAction->vmlUndo->setToolTip(QString::fromStdString(Editeur->Journal.LastLabel()));
+
+    pFichier->Panneau->setVisible(plan.SelIndex == 0);
+    pAffichage->Panneau->setVisible(plan.SelIndex == 0 && !ModeSite);
+    const int32_t trou = plan.Selected(selOpening);
+    const int32_t mur = plan.Selected(selWall);
+    const int32_t objet = plan.Selected(selObject);
+    const int32_t piece = plan.Selected(selRoom);
+    pTrou->Panneau->setVisible(trou > 0);
+    pMur->Panneau->setVisible(mur > 0);
+    pObjet->Panneau->setVisible(objet > 0);
+    pPiece->Panneau->setVisible(piece > 0);
+
+    if (trou > 0) pTrou->Remplir(plan, trou);
+    if (mur > 0) pMur->Remplir(Editeur->Plan, mur);
+    if (objet > 0) pObjet->Remplir(plan, objet);
+    if (piece > 0) pPiece->Remplir(plan, piece);
+  }
+  MenuArrangeItems();
+}
+
+void TfmMain::TrouChange() {
+  if (Filling) return;
+  TBlomaPlan& plan = Editeur->Plan;
+  if (const int32_t trou = plan.Selected(selOpening); trou > 0) {
+    {
+      Garde application(Applying);
+      pTrou->Appliquer(plan, trou);
+    }
+    SelectionChange();
+    Editeur->Repaint();
+  } else if (const int32_t mur = plan.Selected(selWall); mur > 0) {
+    try {
+      Garde application(Applying);
+      pMur->Appliquer(plan, mur);
+    } catch (const std::overflow_error&) {
+      plan.Status("Le plan sortirait des dimensions possibles : l'opération est annulée.");
+    }
+    Editeur->Repaint();
+  }
+}
+
+void TfmMain::ObjetChange() {
+  const int32_t objet = Editeur->Plan.Selected(selObject);
+  if (Filling || objet <= 0) return;
+  {
+    Garde application(Applying);
+    pObjet->Appliquer(Editeur->Plan, objet);
+  }
+  Editeur->PendingUndoLabel = "Modification objet";
+  Editeur->Repaint();
+}
+
+void TfmMain::PieceChange() {
+  const int32_t piece = Editeur->Plan.Selected(selRoom);
+  if (Filling || piece <= 0) return;
+  {
+    Garde application(Applying);
+    pPiece->Appliquer(Editeur->Plan, piece);
+  }
+  Editeur->PendingUndoLabel = "Modification pièce";
+  Editeur->Repaint();
+}
+
+void TfmMain::sPieceCouleurMouseDown() {
+  const QColor actuelle = pPiece->sPieceCouleur->Couleur();
+  const std::optional<uint32_t> choisie =
+      prompts_.AskColour(RGB(static_cast<uint8_t>(actuelle.red()), static_cast<uint8_t>(actuelle.green()),
+                             static_cast<uint8_t>(actuelle.blue())));
+  if (!choisie) return;
+  pPiece->sPieceCouleur->SetCouleur(QColor(*choisie & 0xFF, (*choisie >> 8) & 0xFF, (*choisie >> 16) & 0xFF));
+  PieceChange();
+}
+
+void TfmMain::cbVoirClick() {
+  if (Applying) return;
+  pAffichage->Appliquer(Editeur->Plan);
+  MenuArrangeItems();
+  Editeur->Repaint();
+}
+
+void TfmMain::vmlObjetDupliqueClick() {
+  const int32_t objet = Editeur->Plan.Selected(selObject);
+  if (objet <= 0) return;
+  try {
+    Editeur->Plan.DuplicateObject(objet);
+  } catch (const std::out_of_range& e) {
+    prompts_.ShowError(std::string("Le plan est plein : ") + e.what());
+  }
+  Editeur->Repaint();
+}
+
+void TfmMain::vmlObjetSupprimeImageClick() {
+  if (!prompts_.AskYesNo(Traduire("BLOMA_OBJET_SUPP_IMAGE"))) return;
+  const int32_t objet = Editeur->Plan.Selected(selObject);
+  if (objet <= 0) return;
+  TObjet& o = Editeur->Plan.Objects[objet];
+  o.picture.reset();
+  o.thumbnail.reset();
+  o.cle.clear();
+  Editeur->Repaint();
+  SelectionChange();
+}
+
+void TfmMain::vmlMurSupprimeClick() { Editeur->DeleteSelection(); }
+
+}  // namespace ostralune

@@ -1,0 +1,35 @@
+#pragma once
+// The object panel: name, size, rotation, outline, and the commands on the
+// object and its picture.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QWidget>
+
+#include "plan/uBlomaPlan.h"
+#include "widgets/UnitEdit.h"
+#include "widgets/vrelMenuLabel.h"
+
+namespace ostralune {
+
+class TpObjet {
+ public:
+  explicit TpObjet(TUnitEditBase& unites);
+
+  QWidget* Panneau;
+  QLineEdit* eObjetNom;
+  TUnitEdit* ueObjetL;
+  TUnitEdit* ueObjetH;
+  QSpinBox* seObjetA;
+  QCheckBox* cbObjetBordure;
+  TvrelMenuLabel* vmlObjetDuplique;
+  TvrelMenuLabel* vmlObjetRechercheImage;
+  TvrelMenuLabel* vmlObjetSupprimeImage;
+  TvrelMenuLabel* vrelMenuLabel5;
+
+  void Remplir(const TBlomaPlan& plan, int32_t objet);
+  void Appliquer(TBlomaPlan& plan, int32_t objet) const;
+};
+
+}  // namespace ostralune
