@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <filesystem>
@@ -30,6 +30,16 @@ void ReprendreAnciensParametres(const std::filesystem::path& base, const std::st
   if (std::filesystem::exists(ancien, erreur) && !std::filesystem::exists(nouveau, erreur))
     std::filesystem::copy_file(ancien, nouveau, erreur);
 }
+
+// The commands' tips show as soon as the pointer rests on them.
+class StyleBullesImmediates : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 }  // namespace
 
@@ -81,8 +91,7 @@ void TfmMain::FormCreate() {
   ViderPlan();
   Editeur->Plan.ShowProblems = true;
   pAction->vmlUndo->hide();
-  // Tips show at once.
-  QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+  QApplication::setStyle(new StyleBullesImmediates);
 
   CreerMenu();
   RelierPanneaux();

@@ -47,6 +47,8 @@ TEST_F(Panels, NothingSelectedShowsTheFileActionAndDisplaySections) {
   EXPECT_FALSE(window->pFichier->mlSauverPlan->isVisible());
   EXPECT_EQ(window->pAffichage->lZoom->text(), "Zoom : 50 %");
   EXPECT_EQ(window->pAffichage->tbZoom->value(), 50);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+  EXPECT_EQ(window->pAction->vrelMenuLabel2->toolTip(), "Ajouter un mur au plan");
 }
 
 TEST_F(Panels, TracingWithTheMouseBringsTheCommandsThatNeedWalls) {
