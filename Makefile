@@ -35,7 +35,7 @@ test-asan: build-asan
 test: test-fast test-asan
 
 run: build
-	@$(BUILD)/tools/ostralune/ostralune
+	@scripts/run.sh $(BUILD)
 
 bench: build
 	@$(BUILD)/bench/ostralune-bench

@@ -11,12 +11,9 @@ namespace {
 
 constexpr const char* kAdresseSupportDefaut = "support@ostralune.example";
 
-std::string AdresseSupport() {
-  // Without a data folder, reading the setting would report this very error
-  // again.
-  const std::string adresse = DossierDonnees.empty() ? std::string() : LireParametre("AdresseSupport");
-  return adresse.empty() ? kAdresseSupportDefaut : adresse;
-}
+// Without a data folder, reading the setting would report this very error
+// again: the default answers then.
+std::string AdresseSupport() { return ParametreOuDefaut("AdresseSupport", kAdresseSupportDefaut); }
 
 }  // namespace
 

@@ -173,9 +173,12 @@ void EcrireParametre(const std::string& cle, const std::string& valeur) {
   }
 }
 
-std::string CleChiffrementParametree() {
-  const std::string cle = LireParametre("CleChiffrement");
-  return cle.empty() ? kCleChiffrementDefaut : cle;
+std::string ParametreOuDefaut(const std::string& cle, const std::string& defaut) {
+  // Without a data folder, reading would report that missing folder.
+  const std::string valeur = DossierDonnees.empty() ? std::string() : LireParametre(cle);
+  return valeur.empty() ? defaut : valeur;
 }
+
+std::string CleChiffrementParametree() { return ParametreOuDefaut("CleChiffrement", kCleChiffrementDefaut); }
 
 }  // namespace ostralune

@@ -14,6 +14,9 @@ std::string LireParametre(const std::string& cle);
 // value is kept on one line: line breaks are dropped.
 void EcrireParametre(const std::string& cle, const std::string& valeur);
 
+// The setting, or `defaut` when it is empty or no data folder is known yet.
+std::string ParametreOuDefaut(const std::string& cle, const std::string& defaut);
+
 // The pass phrase of enciphered plan files: the setting "CleChiffrement",
 // or the program's own when it is not set.
 std::string CleChiffrementParametree();

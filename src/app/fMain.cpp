@@ -12,6 +12,7 @@
 #include "app/Identite.h"
 #include "app/Parametres.h"
 #include "app/uMultilangue.h"
+#include "net/uNet.h"
 #include "panels/Panneau.h"
 
 namespace ostralune {
@@ -58,6 +59,8 @@ void TfmMain::FormCreate() {
   ReprendreAnciensParametres(std::filesystem::path(dossier).parent_path().parent_path(), dossier);
   DossierDonnees = dossier;
   DossierCache = DossierCacheDe(DossierDonnees);
+  UrlSite = ParametreOuDefaut("UrlSite", kUrlSiteDefaut);
+  UrlService = ParametreOuDefaut("UrlService", UrlSite + "/soft2.php");
   ChargerMessages();
   EnregistrerUnitesDeLongueur(Unites);
 
@@ -96,6 +99,7 @@ void TfmMain::FormCreate() {
   CreerMenu();
   RelierPanneaux();
   RelierAction();
+  RelierService();
   CreerBarreDeMenus();
   resize(1000, 612);
   move(screen()->availableGeometry().center() - rect().center());
@@ -153,6 +157,7 @@ void TfmMain::FormDestroy() {
     std::error_code erreur;
     std::filesystem::remove(CopieDeSecours(), erreur);
   }
+  LibererNet();
   LibererMessages();
 }
 

@@ -77,6 +77,18 @@ class TfmMain : public QMainWindow {
   // Whether the journal moved since the last open, save or new plan.
   bool PlanModifie() const;
 
+  // Online plans.
+  void OnConnect();
+  // False, with a message, when the plan was not saved.
+  bool SauverPlanInternet();
+  void SauverPlanClick();
+  // A plan received from the service; false, with a report to the service
+  // and a message, when its text does not read as a plan (the plan being
+  // edited then stays).
+  bool ChargerPlanInternet(const TPlanInfo& plan);
+  // "Se déconnecter": the account dialog opens again.
+  void vrelMenuLabel1Click();
+
   void mlNouveauPlanClick();
   void vmlNouveauOfflineClick();
   void vmlOuvrirOfflineClick();
@@ -96,7 +108,11 @@ class TfmMain : public QMainWindow {
   void CreerPanneaux();
   void RelierPanneaux();
   void RelierAction();
+  void RelierService();
   void CreerBarreDeMenus();
+  // The new plan of both "Nouveau plan" commands, once the old one is dealt
+  // with.
+  void NouveauPlan();
 
   // The panels' edits.
   void TrouChange();
@@ -117,7 +133,7 @@ class TfmMain : public QMainWindow {
   void cbZoomChange();
   void lZoomClick();
   bool EditorMouseWheel(int delta, TPoint pointer);
-  // Online commands, until the service client exists.
+  // The service's pages, until the web view exists.
   void ServiceIndisponible();
   // The plan as it is now counts as saved.
   void MarquerEnregistre();

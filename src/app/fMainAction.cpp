@@ -8,7 +8,7 @@ namespace ostralune {
 
 void TfmMain::RelierAction() {
   pFichier->mlVoirPlans->OnClick = [this] { ServiceIndisponible(); };
-  pFichier->mlSauverPlan->OnClick = [this] { ServiceIndisponible(); };
+  pFichier->mlSauverPlan->OnClick = [this] { SauverPlanClick(); };
   pFichier->mlNouveauPlan->OnClick = [this] { mlNouveauPlanClick(); };
   pFichier->mlAideSite->OnClick = [this] { ServiceIndisponible(); };
   pAction->vrelMenuLabel2->OnClick = [this] { vrelMenuLabel2Click(); };

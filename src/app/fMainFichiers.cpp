@@ -1,12 +1,12 @@
 // The main window's plan commands: a new plan, and the local plan files.
 
-#include <QApplication>
 #include <QMenuBar>
 #include <QThread>
 #include <filesystem>
 
 #include "app/Aide.h"
 #include "app/fMain.h"
+#include "widgets/CurseurOccupe.h"
 
 namespace ostralune {
 
@@ -15,15 +15,6 @@ namespace {
 constexpr const char* kQuestionNouveauPlan = "Voulez vous sauvegarder ce plan avant d'en commencer un nouveau ?";
 
 std::string TitreDuFichier(const std::string& path) { return std::filesystem::path(path).stem().string(); }
-
-// The busy cursor for the length of a scope.
-class CurseurOccupe {
- public:
-  CurseurOccupe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CurseurOccupe() { QApplication::restoreOverrideCursor(); }
-  CurseurOccupe(const CurseurOccupe&) = delete;
-  CurseurOccupe& operator=(const CurseurOccupe&) = delete;
-};
 
 }  // namespace
 
@@ -100,17 +91,20 @@ void TfmMain::CreerBarreDeMenus() {
                      [this] { vmlEnregistrerSousOfflineClick(); });
   fichier->addSeparator();
   fichier->addAction(QStringLiteral("Voir mes plans sur internet"), this, [this] { ServiceIndisponible(); });
-  fichier->addAction(QStringLiteral("Enregistrer sur Internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addAction(QStringLiteral("Enregistrer sur Internet"), this, [this] { SauverPlanClick(); });
   fichier->addAction(QStringLiteral("Aide et site Internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addAction(QStringLiteral("Se déconnecter"), this, [this] { vrelMenuLabel1Click(); });
   fichier->addSeparator();
   fichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
 }
 
-// Until plans are saved online, the section's command saves like the local
-// one.
 void TfmMain::mlNouveauPlanClick() {
+  if (Editeur->Plan.WallCount > 0) {
+    const TReponse reponse = prompts_.AskYesNoCancel(kQuestionNouveauPlan);
+    if (reponse == TReponse::Annuler || (reponse == TReponse::Oui && !SauverPlanInternet())) return;
+  }
   AfficherEditeur();
-  vmlNouveauOfflineClick();
+  NouveauPlan();
 }
 
 void TfmMain::vmlNouveauOfflineClick() {
@@ -118,6 +112,10 @@ void TfmMain::vmlNouveauOfflineClick() {
     const TReponse reponse = prompts_.AskYesNoCancel(kQuestionNouveauPlan);
     if (reponse == TReponse::Annuler || (reponse == TReponse::Oui && !vmlEnregistrerOfflineClick())) return;
   }
+  NouveauPlan();
+}
+
+void TfmMain::NouveauPlan() {
   ViderPlan();
   MettreAJourTitre();
   pAction->vmlUndo->hide();

@@ -2,11 +2,15 @@
 // given on the command line, if any.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "app/InstanceUnique.h"
 #include "app/fMain.h"
+#include "net/QtPromptsEnLigne.h"
+#include "net/uNet.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/QtTranslations.h"
 #include "widgets/TexteAffiche.h"
@@ -14,6 +18,13 @@
 int main(int argc, char** argv) {
   using namespace ostralune;
   QApplication app(argc, argv);
+  // The embedded icons serve an uninstalled build; the desktop file name lets
+  // Wayland desktops match the window to its launcher.
+  QIcon icon;
+  for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+    icon.addFile(file.filePath());
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("ostralune"));
   InstallerTraductionsQt(app);
   const std::string argument = argc > 1 ? argv[1] : "";
   // The lock stays held until the process ends.
@@ -27,6 +38,8 @@ int main(int argc, char** argv) {
   }
   TQtPrompts prompts;
   InstallPrompts(prompts);
+  TQtPromptsEnLigne dialoguesEnLigne(TesterConnexion);
+  Net().Dialogues = &dialoguesEnLigne;
   TfmMain window(prompts, argument);
   window.show();
   return app.exec();

@@ -1,0 +1,70 @@
+#include "service/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace ostralune {
+
+const char* const kAideOptions =
+    "Usage : ostralune-service [options]\n"
+    "  --port N                 port d'écoute sur 127.0.0.1 (8765 ; 0 : un port libre)\n"
+    "  --database FICHIER       base SQLite (ostralune-service.db dans le dossier courant)\n"
+    "  --min-version V          les versions plus anciennes reçoivent le code 402\n"
+    "  --update-url URL         adresse donnée avec le code 402\n"
+    "  --software-name NOM      \"nom_soft\" envoyé à chaque connexion\n"
+    "  --signature-prefix XX    texte avant la réponse signée (Ol)\n"
+    "  --signature-suffix XX    texte après la réponse signée (Vx)\n"
+    "  --max-body OCTETS        taille maximale d'une requête (8388608)\n"
+    "  --help                   cette aide\n";
+
+namespace {
+
+template <typename T>
+bool LireNombre(const std::string& texte, T& nombre, T minimum, T maximum) {
+  T lu{};
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), lu);
+  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size() || lu < minimum || lu > maximum) {
+    return false;
+  }
+  nombre = lu;
+  return true;
+}
+
+}  // namespace
+
+std::optional<OptionsService> LireOptions(const std::vector<std::string>& arguments, std::string& erreur) {
+  OptionsService options;
+  ConfigurationService& c = options.configuration;
+  using Lecteur = std::function<bool(const std::string&)>;
+  const std::map<std::string, Lecteur> lecteurs = {
+      {"--port", [&](const std::string& v) { return LireNombre(v, options.port, 0, 65535); }},
+      {"--database", [&](const std::string& v) { return !(options.base = v).empty(); }},
+      {"--min-version", [&](const std::string& v) { return !(c.versionMinimale = v).empty(); }},
+      {"--update-url", [&](const std::string& v) { return !(c.urlMiseAJour = v).empty(); }},
+      {"--software-name", [&](const std::string& v) { return !(c.nomLogiciel = v).empty(); }},
+      {"--signature-prefix", [&](const std::string& v) { return !(c.signature.prefixe = v).empty(); }},
+      {"--signature-suffix", [&](const std::string& v) { return !(c.signature.suffixe = v).empty(); }},
+      {"--max-body",
+       [&](const std::string& v) { return LireNombre<size_t>(v, c.tailleMaxCorps, 1024, size_t{1} << 30); }},
+  };
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--help") {
+      options.aide = true;
+      continue;
+    }
+    const auto lecteur = lecteurs.find(arguments[i]);
+    if (lecteur == lecteurs.end()) {
+      erreur = "Option inconnue : " + arguments[i];
+      return std::nullopt;
+    }
+    if (i + 1 >= arguments.size() || !lecteur->second(arguments[i + 1])) {
+      erreur = "Valeur manquante ou invalide pour " + arguments[i];
+      return std::nullopt;
+    }
+    ++i;
+  }
+  return options;
+}
+
+}  // namespace ostralune

@@ -1,0 +1,62 @@
+#include "service/Reponse.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+#include "service/Windows1252.h"
+
+namespace ostralune {
+
+namespace {
+
+std::string_view SansBlancs(std::string_view texte) {
+  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
+  while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+  return texte;
+}
+
+}  // namespace
+
+std::string SignatureMd5(const std::string& texte, const CleSignature& cle) {
+  const std::string signe = cle.prefixe + texte + cle.suffixe;
+  unsigned char empreinte[EVP_MAX_MD_SIZE];
+  unsigned int taille = 0;
+  if (EVP_Digest(signe.data(), signe.size(), empreinte, &taille, EVP_md5(), nullptr) != 1) {
+    throw std::runtime_error("MD5 indisponible");
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned int i = 0; i < taille; ++i) {
+    hex += kHex[empreinte[i] >> 4];
+    hex += kHex[empreinte[i] & 15];
+  }
+  return hex;
+}
+
+ReponseValeurs& ReponseValeurs::Ajouter(std::string nom, std::string valeur) {
+  std::string octets = Windows1252DepuisUtf8(valeur);
+  for (char& c : octets) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  lignes_.emplace_back(std::move(nom), std::move(octets));
+  return *this;
+}
+
+std::string ReponseValeurs::Signee(const CleSignature& cle) const {
+  std::string texte;
+  for (size_t i = 0; i < lignes_.size(); ++i) {
+    if (i > 0) texte += "\r\n";
+    texte += lignes_[i].first + "=" + lignes_[i].second;
+  }
+  return texte + "\r\ncrc=" + SignatureMd5(std::string(SansBlancs(texte)), cle);
+}
+
+std::string Refus(const CleSignature& cle, const char* code, const std::string& message) {
+  return ReponseValeurs().Ajouter("code", code).Ajouter("message", message).Signee(cle);
+}
+
+std::string ReponseTexte(const std::string& texte) { return Windows1252DepuisUtf8(texte); }
+
+}  // namespace ostralune

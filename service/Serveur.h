@@ -1,0 +1,44 @@
+#pragma once
+// The HTTP side of the service, on the loopback interface only: every path
+// ending in "/soft2.php" takes the program's POST requests, and the pages
+// answer GET requests. One request at a time reaches the store.
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+}  // namespace httplib
+
+namespace ostralune {
+
+class Pages;
+class Service;
+
+class Serveur {
+ public:
+  Serveur(Service& service, Pages& pages);
+  ~Serveur();
+  Serveur(const Serveur&) = delete;
+  Serveur& operator=(const Serveur&) = delete;
+
+  // Binds 127.0.0.1; port 0 takes a free one. The port, or -1.
+  int Attacher(int port);
+  // Serves until `Arreter`, from any thread; false when it could not start.
+  bool Servir();
+  void Arreter();
+
+ private:
+  void Router();
+  // The query's "userid", else the one the browser kept.
+  static std::string UserId(const httplib::Request& requete);
+
+  Service& service_;
+  Pages& pages_;
+  std::mutex verrou_;
+  std::unique_ptr<httplib::Server> http_;
+};
+
+}  // namespace ostralune

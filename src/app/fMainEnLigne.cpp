@@ -1,0 +1,126 @@
+// The main window's online plans: saving to the service with a preview,
+// loading a plan received from it under the rules of its sharing level, and
+// the account commands.
+
+#include "app/Aide.h"
+#include "app/Formater.h"
+#include "app/Utilisateur.h"
+#include "app/fMain.h"
+#include "net/uNet.h"
+
+namespace ostralune {
+
+namespace {
+
+// What another user may do with a plan, by sharing level; empty: nothing
+// to say.
+std::string ConseilPartage(uint8_t partage) {
+  switch (partage) {
+    case partageLecture:
+      return "Ce plan créé par %s est partagé en Lecture. Vous ne pouvez pas l'enregistrer.";
+    case partageModification:
+      return "Ce plan créé par %s est partagé en Modification. Vous pouvez modifier son plan mais vous ne pouvez pas "
+             "vous l'aproprier.";
+    case partageUtilisation:
+      return "Ce plan créé par %s est partagé en Utilisation. Vous pouvez l'utiliser et l'enregistrer à votre nom.";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void TfmMain::RelierService() {
+  Net().OnConnect = [this] { OnConnect(); };
+  Editeur->PictureAddress = [](const std::string& cle) { return Net().UrlObjet(cle); };
+  Editeur->Download = [](const std::string& adresse) { return Telecharger(adresse).value_or(std::string()); };
+}
+
+void TfmMain::OnConnect() {
+  // The home page of the logged-in user comes with the web view.
+  MettreAJourTitre();
+  MenuArrangeItems();
+}
+
+bool TfmMain::SauverPlanInternet() {
+  if (Editeur->Plan.WallCount == 0) {
+    AfficherAide(false, "Il n'y a rien à sauvegarder car votre plan est vide.");
+    return false;
+  }
+  TPlanInfo copie = Editeur->PlanInfo;
+  copie.Fichier = Editeur->PlanFile.EcrireXml();
+  if (!Net().SauverPlan(copie)) {
+    AfficherAide(true, Formater("Le plan \"%s\" est n'a pas été sauvegardé correctement. Veuillez réésayer.",
+                                {copie.Titre}));
+    return false;
+  }
+  // The preview shows no selection.
+  Editeur->ClearSelection();
+  Editeur->Repaint();
+  bool apercu = false;
+  try {
+    apercu = Net().SauverApercu(copie.PlanId, Editeur->Draw.MakeImage(50, false));
+  } catch (const std::exception&) {
+  }
+  AfficherAide(true, Formater(apercu ? "Le plan \"%s\" est sauvegardé." : "Le plan \"%s\" est sauvegardé mais pas son aperçu.",
+                              {copie.Titre}));
+  Editeur->PlanInfo = copie;
+  MarquerEnregistre();
+  return true;
+}
+
+void TfmMain::SauverPlanClick() {
+  const TPlanInfo& info = Editeur->PlanInfo;
+  if (!info.PlanId.empty() && info.LoginCree != Utilisateur.Login && info.Partage == partageLecture) {
+    AfficherAide(true, Formater(ConseilPartage(partageLecture), {info.LoginCree}));
+    return;
+  }
+  SauverPlanInternet();
+  MettreAJourTitre();
+}
+
+bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
+  // Read aside first: a text that is no plan must not cost the plan being
+  // edited.
+  const char* rapport = nullptr;
+  std::string texte;
+  try {
+    TBlomaPlan essai;
+    TBlomaFichier fichier(essai);
+    if (fichier.LireXml(plan.Fichier))
+      texte = fichier.EcrireXml();
+    else
+      rapport = "Erreur 2 de chargement du plan %s par %s";
+  } catch (const std::exception&) {
+    rapport = "Erreur 3 de chargement du plan %s par %s";
+  }
+  if (rapport) {
+    Net().SignalerErreur(Formater(rapport, {plan.PlanId, Utilisateur.UserId}));
+    AfficherAide(false, "Une erreur s'est produite durant le chargement du plan. Veuillez recharger ce plan un peu plus "
+                        "tard.");
+    return false;
+  }
+  ViderPlan();
+  Editeur->PlanInfo = plan;
+  Editeur->PlanFile.LireXml(texte);
+  ShowZoom(Editeur->Plan.zx);
+  Editeur->AddUndo("Plan de départ");
+  MarquerEnregistre();
+  AfficherEditeur();
+  Editeur->Repaint();
+  TPlanInfo& info = Editeur->PlanInfo;
+  if (info.LoginCree != Utilisateur.Login) {
+    if (info.Partage == partageUtilisation) info.PlanId.clear();
+    if (const std::string conseil = ConseilPartage(info.Partage); !conseil.empty())
+      AfficherAide(true, Formater(conseil, {info.LoginCree}));
+  }
+  MettreAJourTitre();
+  return true;
+}
+
+void TfmMain::vrelMenuLabel1Click() {
+  Net().Connecte = false;
+  Net().Connecter(false);
+}
+
+}  // namespace ostralune

@@ -1,0 +1,121 @@
+#include "BancService.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "service/Windows1252.h"
+
+namespace ostralune {
+
+namespace {
+
+const std::string kBlancs = [] {
+  std::string blancs;
+  for (char c = 1; c <= 32; ++c) blancs += c;
+  return std::string(1, '\0') + blancs;
+}();
+
+}  // namespace
+
+std::string Valeurs::operator[](const std::string& nom) const {
+  const auto champ = champs.find(nom);
+  return champ == champs.end() ? std::string() : champ->second;
+}
+
+// Read the way the program reads: lines cut at CR LF, LF or CR, the first
+// of a name winning, the signed text trimmed of blanks and controls.
+Valeurs LireValeurs(const std::string& reponse, const CleSignature& cle) {
+  std::vector<std::string> lignes;
+  for (size_t debut = 0; debut < reponse.size();) {
+    const size_t fin = std::min(reponse.find_first_of("\r\n", debut), reponse.size());
+    lignes.push_back(reponse.substr(debut, fin - debut));
+    debut = fin + (reponse.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  Valeurs valeurs;
+  std::string signe;
+  size_t signees = 0;
+  std::string crc;
+  bool crcVu = false;
+  for (const std::string& ligne : lignes) {
+    const size_t egal = ligne.find('=');
+    const std::string nom = ligne.substr(0, egal);
+    const std::string valeur = egal == std::string::npos ? std::string() : ligne.substr(egal + 1);
+    if (nom == "crc" && !crcVu) {
+      crc = valeur;
+      crcVu = true;
+      continue;
+    }
+    signe += (signees++ > 0 ? "\r\n" : "") + ligne;
+    valeurs.champs.try_emplace(nom, Utf8DepuisWindows1252(valeur));
+  }
+  const size_t premier = signe.find_first_not_of(kBlancs);
+  signe = premier == std::string::npos ? std::string()
+                                       : signe.substr(premier, signe.find_last_not_of(kBlancs) - premier + 1);
+  valeurs.signee = crcVu && crc == SignatureMd5(signe, cle);
+  return valeurs;
+}
+
+std::string Corps(std::initializer_list<std::pair<std::string, std::string>> champs) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string corps;
+  for (const auto& [nom, valeur] : champs) {
+    corps += (corps.empty() ? "" : "&") + nom + "=";
+    for (const char c : Windows1252DepuisUtf8(valeur)) {
+      const auto octet = static_cast<unsigned char>(c);
+      if (std::isalnum(octet) && octet < 128) {
+        corps += c;
+      } else {
+        corps += '%';
+        corps += kHex[octet >> 4];
+        corps += kHex[octet & 15];
+      }
+    }
+  }
+  return corps;
+}
+
+FichierTemporaire::FichierTemporaire() {
+  unsigned char hasard[8];
+  RAND_bytes(hasard, sizeof hasard);
+  std::string nom = "ostralune-service-test-";
+  for (const unsigned char o : hasard) nom += std::to_string(o) + "-";
+  chemin_ = (std::filesystem::temp_directory_path() / (nom + ".db")).string();
+}
+
+FichierTemporaire::~FichierTemporaire() {
+  std::error_code ignoree;
+  for (const char* suffixe : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(chemin_ + suffixe, ignoree);
+}
+
+BancService::BancService(ConfigurationService configuration)
+    : magasin(base.Chemin()), service(magasin, std::move(configuration), [this] { return maintenant; }) {}
+
+ConfigurationService BancService::Configuration() {
+  ConfigurationService configuration;
+  configuration.coutScrypt = 1024;
+  return configuration;
+}
+
+std::string BancService::Compte(const std::string& login, const std::string& pass) {
+  return Envoyer({{"action", "enregistrement"},
+                  {"login", login},
+                  {"email", login + "@exemple.fr"},
+                  {"pass", pass},
+                  {"version", "3.2"}})["userid"];
+}
+
+Valeurs BancService::NouveauPlan(const std::string& userid, const std::string& titre, int partage,
+                                 const std::string& fichier) {
+  return Envoyer({{"action", "sauver"},
+                  {"userid", userid},
+                  {"titre", titre},
+                  {"planid", ""},
+                  {"partage", std::to_string(partage)},
+                  {"date_modification", ""},
+                  {"fichier", fichier}});
+}
+
+}  // namespace ostralune

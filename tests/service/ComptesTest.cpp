@@ -1,0 +1,161 @@
+// Accounts: a login or e-mail belongs to one account, only the right
+// password logs in, passwords are kept as salted slow digests, and the user
+// id is a random token; old versions are sent to the update address.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <regex>
+
+#include "BancService.h"
+
+namespace ostralune {
+namespace {
+
+Valeurs Compte(BancService& banc, const char* action, const std::string& login, const std::string& email,
+               const std::string& pass, const std::string& version = "3.2") {
+  return banc.Envoyer({{"action", action}, {"login", login}, {"email", email}, {"pass", pass}, {"version", version}});
+}
+
+TEST(Comptes, CreationAnswersARandomUserIdThatLoginGivesBack) {
+  BancService banc;
+  const Valeurs cree = Compte(banc, "enregistrement", "Alice", "alice@exemple.fr", "secret");
+  ASSERT_TRUE(cree.signee);
+  EXPECT_EQ(cree["code"], "200");
+  EXPECT_TRUE(std::regex_match(cree["userid"], std::regex("[0-9a-f]{32}"))) << cree["userid"];
+  EXPECT_EQ(cree["nom_soft"], "");
+
+  const Valeurs connecte = Compte(banc, "connect", "alice", "", "secret");
+  EXPECT_EQ(connecte["code"], "200");
+  EXPECT_EQ(connecte["userid"], cree["userid"]);
+
+  const std::string autre = banc.Compte("Bernard");
+  EXPECT_TRUE(std::regex_match(autre, std::regex("[0-9a-f]{32}")));
+  EXPECT_NE(autre, cree["userid"]);
+}
+
+TEST(Comptes, LoginOrEmailOfAnotherAccountIsRefused) {
+  BancService banc;
+  ASSERT_EQ(Compte(banc, "enregistrement", "Alice", "alice@exemple.fr", "secret")["code"], "200");
+  struct Cas {
+    const char* login;
+    const char* email;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{"Alice", "autre@exemple.fr", "Ce pseudo est déjà utilisé"},
+                       Cas{"ALICE", "autre@exemple.fr", "Ce pseudo est déjà utilisé"},
+                       Cas{"Alicia", "ALICE@exemple.fr", "Cet Email est déjà utilisé"}}) {
+    const Valeurs refus = Compte(banc, "enregistrement", c.login, c.email, "autre-secret");
+    EXPECT_TRUE(refus.signee);
+    EXPECT_EQ(refus["code"], "409") << c.login;
+    EXPECT_EQ(refus["message"].rfind(c.message, 0), 0u) << refus["message"];
+    EXPECT_EQ(refus["userid"], "");
+  }
+}
+
+TEST(Comptes, CreatingAnExistingAccountWithItsPasswordLogsIn) {
+  // What the program sends on a computer whose settings hold no login yet.
+  BancService banc;
+  const std::string userid = banc.Compte("Alice", "secret");
+  const Valeurs retour = Compte(banc, "enregistrement", "alice", "alice@exemple.fr", "secret");
+  EXPECT_EQ(retour["code"], "200");
+  EXPECT_EQ(retour["userid"], userid);
+}
+
+TEST(Comptes, WrongPasswordAndUnknownLoginGetTheSameRefusal) {
+  BancService banc;
+  banc.Compte("Alice", "secret");
+  for (const auto& [login, pass] :
+       {std::pair{"Alice", "Secret"}, std::pair{"Alice", ""}, std::pair{"Inconnu", "secret"}, std::pair{"", "secret"},
+        std::pair{"Alice", "secret "}}) {
+    const Valeurs refus = Compte(banc, "connect", login, "", pass);
+    EXPECT_TRUE(refus.signee);
+    EXPECT_EQ(refus["code"], "401") << login << "/" << pass;
+    EXPECT_EQ(refus["message"], "Pseudo ou mot de passe incorrect.");
+    EXPECT_EQ(refus["userid"], "");
+  }
+  EXPECT_EQ(Compte(banc, "connect", "", "alice@exemple.fr", "secret")["code"], "200");
+}
+
+TEST(Comptes, FieldsThatCannotMakeAnAccountAreRefusedWithTheirReason) {
+  BancService banc;
+  struct Cas {
+    const char* login;
+    const char* email;
+    const char* pass;
+    const char* debutMessage;
+  };
+  for (const Cas& c : {Cas{"Ali", "alice@exemple.fr", "secret", "Votre pseudo est trop court"},
+                       Cas{"    ", "alice@exemple.fr", "secret", "Votre pseudo doit tenir"},
+                       Cas{"Ali\nce", "alice@exemple.fr", "secret", "Votre pseudo doit tenir"},
+                       Cas{"Alice", "a@b.fr", "secret", "Votre Email n'est pas valide"},
+                       Cas{"Alice", "alice.exemple.fr", "secret", "Votre Email n'est pas valide"},
+                       Cas{"Alice", "alice@exemplefr", "secret", "Votre Email n'est pas valide"},
+                       Cas{"Alice", "alice@exemple.fr", "abc", "Votre mot de passe est trop court"}}) {
+    const Valeurs refus = Compte(banc, "enregistrement", c.login, c.email, c.pass);
+    EXPECT_EQ(refus["code"], "400") << c.login << " " << c.email;
+    EXPECT_EQ(refus["message"].rfind(c.debutMessage, 0), 0u) << refus["message"];
+  }
+  EXPECT_EQ(Compte(banc, "enregistrement", std::string(51, 'a'), "alice@exemple.fr", "secret")["code"], "400");
+  EXPECT_EQ(Compte(banc, "enregistrement", "Élodie", "elodie@exemple.fr", "mot de passe é")["code"], "200");
+  EXPECT_EQ(Compte(banc, "connect", "Élodie", "", "mot de passe é")["code"], "200");
+}
+
+TEST(Comptes, PasswordsAreStoredOnlyAsSaltedScryptDigests) {
+  BancService banc;
+  banc.Compte("Alice", "meme-secret");
+  banc.Compte("Bernard", "meme-secret");
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(banc.base.Chemin().c_str(), &base), SQLITE_OK);
+  sqlite3_stmt* requete = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(base, "SELECT empreinte FROM comptes", -1, &requete, nullptr), SQLITE_OK);
+  std::vector<std::string> empreintes;
+  while (sqlite3_step(requete) == SQLITE_ROW) {
+    empreintes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(requete, 0)));
+  }
+  sqlite3_finalize(requete);
+  sqlite3_close(base);
+  ASSERT_EQ(empreintes.size(), 2u);
+  for (const std::string& e : empreintes) {
+    EXPECT_TRUE(std::regex_match(e, std::regex(R"(scrypt\$\d+\$8\$1\$[0-9a-f]{32}\$[0-9a-f]{64})"))) << e;
+    EXPECT_EQ(e.find("meme-secret"), std::string::npos);
+  }
+  EXPECT_NE(empreintes[0], empreintes[1]);
+}
+
+TEST(Comptes, DigestsVerifyOnlyTheirPasswordAndRejectDamagedText) {
+  const std::string empreinte = HacherMotDePasse("secret", 1024);
+  EXPECT_TRUE(VerifierMotDePasse("secret", empreinte));
+  EXPECT_FALSE(VerifierMotDePasse("secreT", empreinte));
+  const std::vector<std::string> abimees = {"",
+                                            "secret",
+                                            empreinte.substr(0, empreinte.size() - 1),
+                                            "scrypt$1024$8$1$zz$00",
+                                            "scrypt$1000$8$1$00$00",
+                                            "scrypt$1099511627776$8$1$00$00",
+                                            "pbkdf2$1$2$3$4$5"};
+  for (const std::string& abimee : abimees) {
+    EXPECT_FALSE(VerifierMotDePasse("secret", abimee)) << abimee;
+  }
+}
+
+TEST(Comptes, OlderVersionsGetTheUpdateAddressAndNoLogin) {
+  ConfigurationService configuration = BancService::Configuration();
+  configuration.versionMinimale = "3.10";
+  configuration.urlMiseAJour = "https://exemple.fr/telecharger";
+  configuration.nomLogiciel = "Ostralune Pro";
+  BancService banc(configuration);
+
+  for (const char* action : {"enregistrement", "connect"}) {
+    const Valeurs ancienne = Compte(banc, action, "Alice", "alice@exemple.fr", "secret", "3.2");
+    EXPECT_TRUE(ancienne.signee);
+    EXPECT_EQ(ancienne["code"], "402") << action;
+    EXPECT_EQ(ancienne["url"], "https://exemple.fr/telecharger");
+    EXPECT_EQ(ancienne["userid"], "");
+  }
+  const Valeurs recente = Compte(banc, "enregistrement", "Alice", "alice@exemple.fr", "secret", "3.10");
+  EXPECT_EQ(recente["code"], "200");
+  EXPECT_EQ(recente["nom_soft"], "Ostralune Pro");
+}
+
+}  // namespace
+}  // namespace ostralune
