@@ -11,5 +11,6 @@ if ! grep -qiE '^(UrlService|UrlSite)=.' "$data/parametres.ini" 2>/dev/null; the
   "$build/service/ostralune-service" --port 8765 --database "$data/service.db" &
   service=$!
   trap 'kill "$service" 2>/dev/null || true' EXIT
+  trap 'exit 143' INT TERM
 fi
 "$build/tools/ostralune/ostralune" "$@"
