@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 #include "service/Pages.h"
 #include "service/Service.h"
@@ -108,8 +110,15 @@ int Serveur::Attacher(int port) {
   return http_->bind_to_port(kHote, port) ? port : -1;
 }
 
-bool Serveur::Servir() { return http_->listen_after_bind(); }
+bool Serveur::Servir() {
+  const bool servi = http_->listen_after_bind();
+  fini_ = true;
+  return servi;
+}
 
-void Serveur::Arreter() { http_->stop(); }
+void Serveur::Arreter() {
+  while (!http_->is_running() && !fini_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  http_->stop();
+}
 
 }  // namespace ostralune

@@ -3,6 +3,7 @@
 // ending in "/soft2.php" takes the program's POST requests, and the pages
 // answer GET requests. One request at a time reaches the store.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +29,8 @@ class Serveur {
   int Attacher(int port);
   // Serves until `Arreter`, from any thread; false when it could not start.
   bool Servir();
+  // Stops a server that serves, or is about to: a stop that came before
+  // the server began would otherwise be lost and leave it serving.
   void Arreter();
 
  private:
@@ -39,6 +42,7 @@ class Serveur {
   Pages& pages_;
   std::mutex verrou_;
   std::unique_ptr<httplib::Server> http_;
+  std::atomic<bool> fini_{false};  // Servir has returned
 };
 
 }  // namespace ostralune

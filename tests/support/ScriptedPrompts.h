@@ -1,6 +1,6 @@
 #pragma once
 // Prompts that answer from queues and record every call, for tests of code
-// that asks or tells the user something.
+// that asks or tells the user something, online dialogs included.
 
 #include <cstdint>
 #include <deque>
@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "app/Prompts.h"
+#include "net/PromptsEnLigne.h"
 
 namespace ostralune::testing {
 
-class ScriptedPrompts : public TPrompts {
+class ScriptedPrompts : public TPrompts, public TPromptsEnLigne {
  public:
-  enum class Kind { YesNo, YesNoCancel, YesCancel, Colour, Help, Error, OpenFile, SaveFile };
+  enum class Kind { YesNo, YesNoCancel, YesCancel, Colour, Help, Error, OpenFile, SaveFile, Account, OnlineSave };
   struct Call {
     Kind kind;
     std::string text;
@@ -64,6 +65,43 @@ class ScriptedPrompts : public TPrompts {
   }
   void ShowError(const std::string& text) override { calls.push_back({Kind::Error, text}); }
 
+  // What the user types in the account dialog; nothing: Cancel.
+  struct Compte {
+    std::string login, email, pass;
+    bool memoriser = true;
+  };
+  // The account dialog takes the next of `comptes` (cancelled when none is
+  // left); the call records the login it was opened with.
+  bool DemanderCompte(std::string& login, std::string& email, std::string& pass, bool& memoriser) override {
+    calls.push_back({Kind::Account, login});
+    const std::optional<Compte> compte = Next(comptes, std::optional<Compte>());
+    if (!compte) return false;
+    login = compte->login;
+    email = compte->email;
+    pass = compte->pass;
+    memoriser = compte->memoriser;
+    return true;
+  }
+  // What the user chooses in the online save dialog; nothing: Cancel.
+  struct Sauvegarde {
+    std::string titre;
+    uint8_t partage = partageUtilisation;
+    bool nouveau = false;  // "Conserver l'ancien plan"
+  };
+  // The save dialog takes the next of `sauvegardes` (cancelled when none
+  // is left); `plansVus` keeps each record it was opened with.
+  bool DemanderSauvegarde(const std::string& login, TPlanInfo& plan) override {
+    calls.push_back({Kind::OnlineSave, login});
+    plansVus.push_back(plan);
+    const std::optional<Sauvegarde> choix = Next(sauvegardes, std::optional<Sauvegarde>());
+    if (!choix) return false;
+    plan.Titre = choix->titre;
+    plan.Partage = choix->partage;
+    if (choix->nouveau) plan.PlanId.clear();
+    return true;
+  }
+  void OuvrirAdresse(const std::string& adresse) override { adressesOuvertes.push_back(adresse); }
+
   void Clear() { *this = ScriptedPrompts(); }
 
   std::deque<bool> answers;
@@ -72,6 +110,10 @@ class ScriptedPrompts : public TPrompts {
   std::deque<std::optional<uint32_t>> colours;
   std::deque<std::string> openFiles;
   std::deque<std::string> saveFiles;
+  std::deque<std::optional<Compte>> comptes;
+  std::deque<std::optional<Sauvegarde>> sauvegardes;
+  std::vector<TPlanInfo> plansVus;
+  std::vector<std::string> adressesOuvertes;
   std::vector<std::string> asked;  // the questions alone
   std::vector<Call> calls;
 
