@@ -14,6 +14,10 @@ CREATE TABLE IF NOT EXISTS comptes (
   empreinte TEXT NOT NULL,
   userid TEXT NOT NULL UNIQUE,
   date_creation INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions (
+  jeton TEXT PRIMARY KEY,
+  compte INTEGER NOT NULL REFERENCES comptes(id),
+  date INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS plans (
   planid INTEGER PRIMARY KEY AUTOINCREMENT,
   titre TEXT NOT NULL,
@@ -39,15 +43,18 @@ CREATE TABLE IF NOT EXISTS erreurs (
 )";
 
 constexpr const char* kColonnesCompte = "SELECT id, login, email, empreinte, userid FROM comptes ";
+constexpr const char* kColonnesCompteSession =
+    "SELECT c.id, c.login, c.email, c.empreinte, c.userid FROM sessions s JOIN comptes c ON c.id = s.compte ";
 
-// A query of plans whose columns `LirePlan` reads in this order; lists put
-// an empty text in place of the plan's text.
+// A query of plans whose columns `LirePlan` reads in this order, the
+// preview's presence last; lists put an empty text in place of the plan's
+// text.
 std::string RequetePlans(const char* colonneTexte, const char* suite) {
   return std::string(
              "SELECT p.planid, p.titre, p.createur, p.modificateur, c.login, m.login, p.partage, p.date_creation, "
              "p.date_modification, ") +
-         colonneTexte + " FROM plans p JOIN comptes c ON c.id = p.createur JOIN comptes m ON m.id = p.modificateur " +
-         suite;
+         colonneTexte + ", p.apercu IS NOT NULL " +
+         "FROM plans p JOIN comptes c ON c.id = p.createur JOIN comptes m ON m.id = p.modificateur " + suite;
 }
 
 std::optional<Compte> LireCompte(Requete& requete) {
@@ -67,6 +74,7 @@ PlanEnLigne LirePlan(const Requete& r) {
   plan.dateCreation = r.Entier(7);
   plan.dateModification = r.Entier(8);
   plan.fichier = r.Texte(9);
+  plan.aApercu = r.Entier(10) != 0;
   return plan;
 }
 
@@ -168,6 +176,23 @@ std::optional<Apercu> Magasin::ApercuDuPlan(int64_t planid) {
   Requete r = base_.Preparer("SELECT apercu, apercu_large, apercu_haut FROM plans WHERE planid = ?");
   if (!r.Lier(1, planid).Ligne() || r.EstNul(0)) return std::nullopt;
   return Apercu{r.Octets(0), r.Entier(1), r.Entier(2)};
+}
+
+void Magasin::OuvrirSession(const std::string& jeton, int64_t compte, int64_t date) {
+  base_.Preparer("INSERT INTO sessions (jeton, compte, date) VALUES (?, ?, ?)")
+      .Lier(1, jeton)
+      .Lier(2, compte)
+      .Lier(3, date)
+      .Executer();
+}
+
+std::optional<Compte> Magasin::CompteDeSession(const std::string& jeton, int64_t depuis) {
+  Requete r = base_.Preparer((std::string(kColonnesCompteSession) + "WHERE s.jeton = ? AND s.date >= ?").c_str());
+  return LireCompte(r.Lier(1, jeton).Lier(2, depuis));
+}
+
+void Magasin::OublierSessions(int64_t avant) {
+  base_.Preparer("DELETE FROM sessions WHERE date < ?").Lier(1, avant).Executer();
 }
 
 int64_t Magasin::CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date) {

@@ -1,7 +1,7 @@
 #pragma once
-// Everything the service keeps, in one SQLite file: accounts, plans with
-// their previews, registered picture addresses and the program's error
-// reports. Texts are UTF-8.
+// Everything the service keeps, in one SQLite file: accounts, the web
+// pages' sessions, plans with their previews, registered picture addresses
+// and the program's error reports. Texts are UTF-8.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +38,7 @@ struct PlanEnLigne {
   int64_t dateCreation = 0;
   int64_t dateModification = 0;
   std::string fichier;  // left empty by the lists
+  bool aApercu = false;
 };
 
 struct Apercu {
@@ -70,6 +71,12 @@ class Magasin {
 
   void EnregistrerApercu(int64_t planid, const Apercu& apercu);
   std::optional<Apercu> ApercuDuPlan(int64_t planid);
+
+  // The web pages' sessions: a random token for an account. Tokens opened
+  // before `depuis` no longer count.
+  void OuvrirSession(const std::string& jeton, int64_t compte, int64_t date);
+  std::optional<Compte> CompteDeSession(const std::string& jeton, int64_t depuis);
+  void OublierSessions(int64_t avant);
 
   // The key of the address, the same for the same address.
   int64_t CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date);

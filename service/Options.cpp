@@ -10,6 +10,7 @@ const char* const kAideOptions =
     "Usage : ostralune-service [options]\n"
     "  --port N                 port d'écoute sur 127.0.0.1 (8765 ; 0 : un port libre)\n"
     "  --database FICHIER       base SQLite (ostralune-service.db dans le dossier courant)\n"
+    "  --gallery DOSSIER        images de la galerie (celles des sources d'Ostralune)\n"
     "  --min-version V          les versions plus anciennes reçoivent le code 402\n"
     "  --update-url URL         adresse donnée avec le code 402\n"
     "  --software-name NOM      \"nom_soft\" envoyé à chaque connexion\n"
@@ -40,6 +41,7 @@ std::optional<OptionsService> LireOptions(const std::vector<std::string>& argume
   const std::map<std::string, Lecteur> lecteurs = {
       {"--port", [&](const std::string& v) { return LireNombre(v, options.port, 0, 65535); }},
       {"--database", [&](const std::string& v) { return !(options.base = v).empty(); }},
+      {"--gallery", [&](const std::string& v) { return !(options.galerie = v).empty(); }},
       {"--min-version", [&](const std::string& v) { return !(c.versionMinimale = v).empty(); }},
       {"--update-url", [&](const std::string& v) { return !(c.urlMiseAJour = v).empty(); }},
       {"--software-name", [&](const std::string& v) { return !(c.nomLogiciel = v).empty(); }},

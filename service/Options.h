@@ -11,10 +11,13 @@ namespace ostralune {
 
 inline constexpr int kPortDefaut = 8765;
 inline constexpr const char* kBaseDefaut = "ostralune-service.db";
+// The gallery's pictures in the source tree, where they are committed.
+inline constexpr const char* kGalerieDefaut = OSTRALUNE_GALERIE;
 
 struct OptionsService {
   int port = kPortDefaut;
   std::string base = kBaseDefaut;
+  std::string galerie = kGalerieDefaut;
   ConfigurationService configuration;
   bool aide = false;
 };

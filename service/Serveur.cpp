@@ -3,19 +3,24 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <string_view>
 #include <thread>
 
+#include "service/Formulaire.h"
 #include "service/Pages.h"
 #include "service/Service.h"
+#include "service/Utf8.h"
+#include "service/Windows1252.h"
 
 namespace ostralune {
 
 namespace {
 
 constexpr const char* kHote = "127.0.0.1";
-constexpr const char* kCookieUserId = "ostralune_userid";
+constexpr const char* kCookieSession = "ostralune_session";
+constexpr size_t kTailleMaxHote = 255;
 
 // The value of one cookie of the request's "Cookie" header.
 std::string Cookie(const httplib::Request& requete, const std::string& nom) {
@@ -33,12 +38,54 @@ std::string Cookie(const httplib::Request& requete, const std::string& nom) {
   return {};
 }
 
+std::string Session(const httplib::Request& requete) { return Cookie(requete, kCookieSession); }
+
+// "http://" and the host the browser named, so that links of a page start
+// as the addresses the program was given; a "Host" header that is no host
+// name gives the loopback address.
+std::string Site(const httplib::Request& requete) {
+  const std::string hote = requete.get_header_value("Host");
+  const bool nomHote =
+      !hote.empty() && hote.size() <= kTailleMaxHote && std::all_of(hote.begin(), hote.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+      });
+  return "http://" + (nomHote ? hote : std::string(kHote) + ":" + std::to_string(requete.local_port));
+}
+
+// True when the text begins with a field's name and "=" ("t=1").
+bool DebutDeChamp(std::string_view texte) {
+  const size_t egal = texte.find('=');
+  return egal != std::string_view::npos && egal > 0 && std::all_of(texte.begin(), texte.begin() + egal, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+         });
+}
+
+// The "q" of the picture search. The program puts the object's name at the
+// end of the address as it stands, "&" included: the value runs to the
+// next "&" that begins a field, or to the end. Bytes that are not UTF-8
+// are read as Windows-1252.
+std::string Recherche(const httplib::Request& requete) {
+  std::string_view champs = requete.target;
+  size_t debut = champs.find('?');
+  if (debut == std::string_view::npos) return {};
+  champs.remove_prefix(debut);  // every field now follows a "?" or a "&"
+  for (debut = 0; debut != std::string_view::npos && !champs.substr(debut + 1).starts_with("q=");) {
+    debut = champs.find('&', debut + 1);
+  }
+  if (debut == std::string_view::npos) return {};
+  debut += 3;
+  size_t fin = debut;
+  while ((fin = champs.find('&', fin)) != std::string_view::npos && !DebutDeChamp(champs.substr(fin + 1))) ++fin;
+  const std::string nom = DecoderPourcent(champs.substr(debut, fin - debut));
+  return EstUtf8(nom) ? nom : Utf8DepuisWindows1252(nom);
+}
+
 void Repondre(httplib::Response& reponse, const PageWeb& page) {
   reponse.status = page.statut;
   reponse.set_content(page.contenu, page.type.c_str());
-  if (!page.userIdAMemoriser.empty()) {
+  if (!page.sessionOuverte.empty()) {
     reponse.set_header("Set-Cookie",
-                       std::string(kCookieUserId) + "=" + page.userIdAMemoriser + "; Path=/; HttpOnly; SameSite=Lax");
+                       std::string(kCookieSession) + "=" + page.sessionOuverte + "; Path=/; HttpOnly; SameSite=Lax");
   }
 }
 
@@ -46,15 +93,13 @@ void Repondre(httplib::Response& reponse, const PageWeb& page) {
 
 Serveur::Serveur(Service& service, Pages& pages)
     : service_(service), pages_(pages), http_(std::make_unique<httplib::Server>()) {
+  // A browser keeps its connections open; stopping waits for them, so they
+  // are not kept idle long.
+  http_->set_keep_alive_timeout(1);
   Router();
 }
 
 Serveur::~Serveur() = default;
-
-std::string Serveur::UserId(const httplib::Request& requete) {
-  const std::string donne = requete.get_param_value("userid");
-  return donne.empty() ? Cookie(requete, kCookieUserId) : donne;
-}
 
 void Serveur::Router() {
   http_->set_payload_max_length(service_.Configuration().tailleMaxCorps);
@@ -64,34 +109,37 @@ void Serveur::Router() {
     reponse.set_content(service_.Traiter(requete.body), "text/plain; charset=windows-1252");
   });
 
-  http_->Get(R"(.*/soft2\.php)", [this](const httplib::Request& requete, httplib::Response& reponse) {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    const std::string action = requete.get_param_value("action");
-    if (action.empty() || action == "site_accueil") {
-      Repondre(reponse, pages_.Accueil(UserId(requete)));
-    } else if (action == "voir_plan") {
-      Repondre(reponse, pages_.VoirPlan(requete.get_param_value("planid"), UserId(requete)));
-    } else if (action == "cat_recherche") {
-      Repondre(reponse, pages_.RechercheImages());
-    } else {
-      Repondre(reponse, pages_.Introuvable());
-    }
-  });
+  // The pages; the query's "t" only defeats caches.
+  const auto page = [this](auto faire) {
+    return [this, faire](const httplib::Request& requete, httplib::Response& reponse) {
+      const std::lock_guard<std::mutex> garde(verrou_);
+      Repondre(reponse, faire(requete));
+    };
+  };
 
-  http_->Get(R"(/(fr/?)?)", [this](const httplib::Request& requete, httplib::Response& reponse) {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    Repondre(reponse, pages_.Accueil(Cookie(requete, kCookieUserId)));
-  });
-
-  http_->Get("/fr/mesplans", [this](const httplib::Request& requete, httplib::Response& reponse) {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    Repondre(reponse, pages_.MesPlans(Cookie(requete, kCookieUserId)));
-  });
-
-  http_->Get(R"(/apercu/(\d+)\.png)", [this](const httplib::Request& requete, httplib::Response& reponse) {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    Repondre(reponse, pages_.ApercuPlan(requete.matches[1], Cookie(requete, kCookieUserId)));
-  });
+  http_->Get(R"(.*/soft2\.php)", page([this](const httplib::Request& requete) {
+               const std::string action = requete.get_param_value("action");
+               if (action.empty() || action == "site_accueil") {
+                 return pages_.Accueil(requete.get_param_value("userid"), Session(requete),
+                                       requete.get_param_value("version"));
+               }
+               if (action == "voir_plan") return pages_.VoirPlan(requete.get_param_value("planid"), Session(requete));
+               if (action == "cat_recherche") return pages_.RechercheImages(Recherche(requete), Site(requete));
+               return pages_.Introuvable();
+             }));
+  http_->Get(R"(/(fr/?)?)",
+             page([this](const httplib::Request& requete) { return pages_.Accueil("", Session(requete), ""); }));
+  http_->Get("/fr/mesplans",
+             page([this](const httplib::Request& requete) { return pages_.MesPlans(Session(requete)); }));
+  http_->Get("/fr/image", page([this](const httplib::Request& requete) {
+               return pages_.Image(requete.get_param_value("url"), requete.get_param_value("q"));
+             }));
+  http_->Get(R"(/apercu/(\d+)\.png)", page([this](const httplib::Request& requete) {
+               return pages_.ApercuPlan(requete.matches[1], Session(requete));
+             }));
+  // Any name reaches the gallery, which refuses those not its own.
+  http_->Get(R"(/galerie/(.*))",
+             page([this](const httplib::Request& requete) { return pages_.FichierGalerie(requete.matches[1]); }));
 
   // Unknown paths, oversized bodies and the like: a short French text.
   http_->set_error_handler([](const httplib::Request&, httplib::Response& reponse) {

@@ -2,6 +2,9 @@
 // The HTTP side of the service, on the loopback interface only: every path
 // ending in "/soft2.php" takes the program's POST requests, and the pages
 // answer GET requests. One request at a time reaches the store.
+//
+// The session of the pages travels in the cookie "ostralune_session"
+// (HttpOnly, SameSite=Lax, Path=/): a random token, never the user id.
 
 #include <atomic>
 #include <memory>
@@ -35,8 +38,6 @@ class Serveur {
 
  private:
   void Router();
-  // The query's "userid", else the one the browser kept.
-  static std::string UserId(const httplib::Request& requete);
 
   Service& service_;
   Pages& pages_;

@@ -2,9 +2,7 @@
 // objects refer to by key.
 
 #include <array>
-#include <cctype>
 #include <chrono>
-#include <string_view>
 
 #include "service/Base64.h"
 #include "service/Service.h"
@@ -15,7 +13,6 @@ namespace ostralune {
 namespace {
 
 constexpr int64_t kCoteMaxApercu = 20000;
-constexpr size_t kTailleMaxUrl = 2048;
 
 uint32_t Mot(const std::string& octets, size_t position) {
   uint32_t mot = 0;
@@ -31,18 +28,6 @@ bool PngDeTaille(const std::string& png, int64_t large, int64_t haut) {
     if (static_cast<unsigned char>(png[i]) != kSignature[i]) return false;
   }
   return png.compare(12, 4, "IHDR") == 0 && Mot(png, 16) == large && Mot(png, 20) == haut;
-}
-
-// The program downloads what it registers: web addresses only.
-bool UrlImageValide(const std::string& url) {
-  const auto commencePar = [&](std::string_view debut) {
-    if (url.size() <= debut.size()) return false;
-    for (size_t i = 0; i < debut.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(url[i])) != debut[i]) return false;
-    }
-    return true;
-  };
-  return (commencePar("http://") || commencePar("https://")) && url.size() <= kTailleMaxUrl && SurUneLigne(url);
 }
 
 }  // namespace
@@ -74,7 +59,8 @@ std::string Service::ObjUrl(const Formulaire& requete) {
 
 std::string Service::ObjAddUrl(const Formulaire& requete) {
   const std::string& url = requete.Valeur("url");
-  if (!UrlImageValide(url)) return ReponseTexte("");
+  // The program downloads what it registers: web addresses only.
+  if (!AdresseWeb(url)) return ReponseTexte("");
   // Pictures need no account; a known user is noted beside the address.
   const auto compte = CompteConnecte(requete);
   const auto id = compte ? std::optional<int64_t>(compte->id) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "service/Validation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -48,6 +49,18 @@ std::optional<int64_t> Identifiant(std::string_view texte) {
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), nombre);
   if (erreur != std::errc() || fin != texte.data() + texte.size() || nombre <= 0) return std::nullopt;
   return nombre;
+}
+
+bool AdresseWeb(std::string_view url) {
+  constexpr size_t kTailleMax = 2048;
+  const auto commencePar = [&](std::string_view debut) {
+    if (url.size() <= debut.size()) return false;
+    for (size_t i = 0; i < debut.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(url[i])) != debut[i]) return false;
+    }
+    return true;
+  };
+  return (commencePar("http://") || commencePar("https://")) && url.size() <= kTailleMax && SurUneLigne(url);
 }
 
 bool VersionAnterieure(std::string_view version, std::string_view minimale) {

@@ -20,6 +20,10 @@ bool EstBlanc(std::string_view texte);
 // A positive decimal number without sign or blanks that fits 64 bits.
 std::optional<int64_t> Identifiant(std::string_view texte);
 
+// An "http://" or "https://" address (any case) on one line, at most 2048
+// bytes long.
+bool AdresseWeb(std::string_view url);
+
 // True when `version` ("3.2", "3.10.1") comes before `minimale`, numbers
 // compared part by part; a version that does not read as one comes before
 // any.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "service/Utf8.h"
+
 namespace ostralune {
 
 namespace {
@@ -34,35 +36,6 @@ char OctetDe(char32_t point) {
   return '?';
 }
 
-// The code point at `pos`, moving past it; a malformed sequence gives a
-// value that is no character.
-char32_t LirePoint(std::string_view texte, size_t& pos) {
-  constexpr char32_t kInvalide = 0xFFFFFFFF;
-  const auto octet = static_cast<uint8_t>(texte[pos++]);
-  if (octet < 0x80) return octet;
-  int suite = 0;
-  char32_t point = 0;
-  if ((octet & 0xE0) == 0xC0) {
-    suite = 1;
-    point = octet & 0x1F;
-  } else if ((octet & 0xF0) == 0xE0) {
-    suite = 2;
-    point = octet & 0x0F;
-  } else if ((octet & 0xF8) == 0xF0) {
-    suite = 3;
-    point = octet & 0x07;
-  } else {
-    return kInvalide;
-  }
-  for (int i = 0; i < suite; ++i) {
-    if (pos >= texte.size() || (static_cast<uint8_t>(texte[pos]) & 0xC0) != 0x80) return kInvalide;
-    point = (point << 6) | (static_cast<uint8_t>(texte[pos++]) & 0x3F);
-  }
-  constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-  if (point < kMinimum[suite] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return kInvalide;
-  return point;
-}
-
 }  // namespace
 
 std::string Utf8DepuisWindows1252(std::string_view octets) {
@@ -79,7 +52,7 @@ std::string Windows1252DepuisUtf8(std::string_view texte) {
   std::string octets;
   octets.reserve(texte.size());
   size_t pos = 0;
-  while (pos < texte.size()) octets += OctetDe(LirePoint(texte, pos));
+  while (pos < texte.size()) octets += OctetDe(LirePointUtf8(texte, pos));
   return octets;
 }
 

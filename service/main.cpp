@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "service/Galerie.h"
 #include "service/Magasin.h"
 #include "service/Options.h"
 #include "service/Pages.h"
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
   try {
     Magasin magasin(options->base);
     Service service(magasin, options->configuration);
-    Pages pages(magasin);
+    const Galerie galerie(options->galerie);
+    Pages pages(magasin, galerie);
     Serveur serveur(service, pages);
     const int port = serveur.Attacher(options->port);
     if (port < 0) {

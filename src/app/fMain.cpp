@@ -73,9 +73,12 @@ void TfmMain::FormCreate() {
   disposition->setSpacing(0);
   Menu = new TvrelMenu(centre);
   Menu->setFixedWidth(kLargeurMenu);
-  Editeur = new TBloma(prompts_, centre);
+  Vues = new QStackedWidget(centre);
+  Editeur = new TBloma(prompts_, Vues);
+  Vues->addWidget(Editeur);
+  CreerNavigateur();
   disposition->addWidget(Menu);
-  disposition->addWidget(Editeur, 1);
+  disposition->addWidget(Vues, 1);
   setCentralWidget(centre);
   statusBar();
 
@@ -131,6 +134,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 
 void TfmMain::FormShow() {
   Editeur->setFocus();
+  AfficherSite(true);
   if (planArgument_.empty() && std::filesystem::exists(CopieDeSecours()) &&
       prompts_.AskYesNo("Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\n"
                         "Voulez vous recharger votre plan ?"))

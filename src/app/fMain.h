@@ -6,10 +6,13 @@
 // the recovery copy of a normal exit.
 
 #include <QMainWindow>
+#include <QStackedWidget>
+#include <QWebEngineView>
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "app/Navigateur.h"
 #include "app/Prompts.h"
 #include "editor/uBloma.h"
 #include "panels/pAction.h"
@@ -50,8 +53,14 @@ class TfmMain : public QMainWindow {
   std::unique_ptr<TpPiece> pPiece;
   TvrelMenuLabel* vrelMenuLabel8;
 
+  // The service's pages, shown instead of the plan view in the same place.
+  QStackedWidget* Vues;
+  QWebEngineView* WebBrowser;
+  TPageService* PageService;
   // True while the web view is shown instead of the plan.
   bool ModeSite = false;
+  // The browser has completed its last document.
+  bool PageChargee = false;
   // Set while SelectionChange writes into the panels, and while an edit
   // handler or ShowZoom writes, so the change events those writes raise
   // are not taken for the user's.
@@ -72,6 +81,15 @@ class TfmMain : public QMainWindow {
   void SelectionChange();
   void MenuArrangeItems();
   void AfficherEditeur();
+  // The web view, with the home page loading when asked.
+  void AfficherSite(bool charger);
+  // Loads the address; with waiting, returns when the page is complete or
+  // after 3 seconds, serving events meanwhile.
+  void Naviguer(const std::string& adresse, bool attendre);
+  // Every navigation of the browser, from the page `origine`; true cancels
+  // it. Action links and pictures for the selected object are the
+  // program's: cancelled, and acted upon just after.
+  bool WebBrowserBeforeNavigate2(const std::string& adresse, const QUrl& origine);
   void ShowZoom(double zoom);
   void AfficherStatut(const std::string& text);
   // Whether the journal moved since the last open, save or new plan.
@@ -88,6 +106,15 @@ class TfmMain : public QMainWindow {
   bool ChargerPlanInternet(const TPlanInfo& plan);
   // "Se déconnecter": the account dialog opens again.
   void vrelMenuLabel1Click();
+  // "Voir mes plans".
+  void mlChargerPlanClick();
+  // The web view's commands: "Retour à l'éditeur", "Aide et site Internet"
+  // of the side menu (the last page) and of the menu bar (the home page),
+  // "Rechercher une image sur Internet".
+  void vrelMenuLabel8Click();
+  void vmlEditeurClick();
+  void vmlMajClick();
+  void RechercherImageClick();
 
   void mlNouveauPlanClick();
   void vmlNouveauOfflineClick();
@@ -133,8 +160,15 @@ class TfmMain : public QMainWindow {
   void cbZoomChange();
   void lZoomClick();
   bool EditorMouseWheel(int delta, TPoint pointer);
-  // The service's pages, until the web view exists.
-  void ServiceIndisponible();
+  void CreerNavigateur();
+  std::string PageAccueil(bool avecUserId) const;
+  // From 0 to 9999: keeps page addresses out of caches.
+  static int NombreAuHasard();
+  // An "ostralune://" link followed by a page of the service.
+  void ObeirLienAction(const std::string& adresse);
+  // The picture of a link followed while the object was selected; `echec`
+  // tells the user when the service gives no picture.
+  void PrendreImage(const std::string& image, const char* echec, int32_t objet);
   // The plan as it is now counts as saved.
   void MarquerEnregistre();
   std::string CopieDeSecours() const;

@@ -1,5 +1,4 @@
-// The main window's "Action" commands, the side menu's arrangement and the
-// switch back to the plan.
+// The main window's "Action" commands and the side menu's arrangement.
 
 #include "app/Aide.h"
 #include "app/fMain.h"
@@ -7,16 +6,16 @@
 namespace ostralune {
 
 void TfmMain::RelierAction() {
-  pFichier->mlVoirPlans->OnClick = [this] { ServiceIndisponible(); };
+  pFichier->mlVoirPlans->OnClick = [this] { mlChargerPlanClick(); };
   pFichier->mlSauverPlan->OnClick = [this] { SauverPlanClick(); };
   pFichier->mlNouveauPlan->OnClick = [this] { mlNouveauPlanClick(); };
-  pFichier->mlAideSite->OnClick = [this] { ServiceIndisponible(); };
+  pFichier->mlAideSite->OnClick = [this] { vmlEditeurClick(); };
   pAction->vrelMenuLabel2->OnClick = [this] { vrelMenuLabel2Click(); };
   pAction->vrelMenuLabel3->OnClick = [this] { vrelMenuLabel3Click(); };
   pAction->vmlAddObjet->OnClick = [this] { vmlAddObjetClick(); };
   pAction->vmlTelemetreLaser->OnClick = [this] { vmlTelemetreLaserClick(); };
   pAction->vmlUndo->OnClick = [this] { vmlUndoClick(); };
-  vrelMenuLabel8->OnClick = [this] { AfficherEditeur(); };
+  vrelMenuLabel8->OnClick = [this] { vrelMenuLabel8Click(); };
 }
 
 void TfmMain::vrelMenuLabel2Click() {
@@ -63,19 +62,6 @@ void TfmMain::MenuArrangeItems() {
   for (TvrelMenuItem* section : Menu->Sections())
     if (section != SectionAction && section != SectionFichier) Menu->FitSection(*section);
   Menu->Arrange(true);
-}
-
-// The web view comes with the online plans; until then the plan is always
-// in front.
-void TfmMain::AfficherEditeur() {
-  ModeSite = false;
-  SelectionChange();
-}
-
-void TfmMain::ServiceIndisponible() {
-  prompts_.ShowError(
-      "Le service en ligne n'est pas disponible dans cette version : enregistrez vos plans sur "
-      "votre ordinateur avec le menu Fichier.");
 }
 
 }  // namespace ostralune

@@ -4,6 +4,7 @@
 
 #include "app/Aide.h"
 #include "app/Formater.h"
+#include "app/Identite.h"
 #include "app/Utilisateur.h"
 #include "app/fMain.h"
 #include "net/uNet.h"
@@ -37,7 +38,7 @@ void TfmMain::RelierService() {
 }
 
 void TfmMain::OnConnect() {
-  // The home page of the logged-in user comes with the web view.
+  Naviguer(PageAccueil(true), true);
   MettreAJourTitre();
   MenuArrangeItems();
 }
@@ -50,8 +51,8 @@ bool TfmMain::SauverPlanInternet() {
   TPlanInfo copie = Editeur->PlanInfo;
   copie.Fichier = Editeur->PlanFile.EcrireXml();
   if (!Net().SauverPlan(copie)) {
-    AfficherAide(true, Formater("Le plan \"%s\" est n'a pas été sauvegardé correctement. Veuillez réésayer.",
-                                {copie.Titre}));
+    AfficherAide(true,
+                 Formater("Le plan \"%s\" est n'a pas été sauvegardé correctement. Veuillez réésayer.", {copie.Titre}));
     return false;
   }
   // The preview shows no selection.
@@ -62,8 +63,9 @@ bool TfmMain::SauverPlanInternet() {
     apercu = Net().SauverApercu(copie.PlanId, Editeur->Draw.MakeImage(50, false));
   } catch (const std::exception&) {
   }
-  AfficherAide(true, Formater(apercu ? "Le plan \"%s\" est sauvegardé." : "Le plan \"%s\" est sauvegardé mais pas son aperçu.",
-                              {copie.Titre}));
+  AfficherAide(
+      true, Formater(apercu ? "Le plan \"%s\" est sauvegardé." : "Le plan \"%s\" est sauvegardé mais pas son aperçu.",
+                     {copie.Titre}));
   Editeur->PlanInfo = copie;
   MarquerEnregistre();
   return true;
@@ -75,7 +77,10 @@ void TfmMain::SauverPlanClick() {
     AfficherAide(true, Formater(ConseilPartage(partageLecture), {info.LoginCree}));
     return;
   }
-  SauverPlanInternet();
+  if (SauverPlanInternet()) {
+    AfficherSite(false);
+    Naviguer(UrlService + "?action=voir_plan&planid=" + Editeur->PlanInfo.PlanId, false);
+  }
   MettreAJourTitre();
 }
 
@@ -96,8 +101,9 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
   }
   if (rapport) {
     Net().SignalerErreur(Formater(rapport, {plan.PlanId, Utilisateur.UserId}));
-    AfficherAide(false, "Une erreur s'est produite durant le chargement du plan. Veuillez recharger ce plan un peu plus "
-                        "tard.");
+    AfficherAide(false,
+                 "Une erreur s'est produite durant le chargement du plan. Veuillez recharger ce plan un peu plus "
+                 "tard.");
     return false;
   }
   ViderPlan();
@@ -116,6 +122,16 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
   }
   MettreAJourTitre();
   return true;
+}
+
+void TfmMain::mlChargerPlanClick() {
+  if (!Net().Connecte) Net().Connecter(true);
+  if (!Net().Connecte) {
+    AfficherAide(false, "Vous devez être connecté pour charger un plan.");
+    return;
+  }
+  Naviguer(UrlSite + "/fr/mesplans?t=" + std::to_string(NombreAuHasard()), true);
+  AfficherSite(false);
 }
 
 void TfmMain::vrelMenuLabel1Click() {

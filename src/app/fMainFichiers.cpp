@@ -90,9 +90,9 @@ void TfmMain::CreerBarreDeMenus() {
   fichier->addAction(QStringLiteral("Enregistrer sous..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
                      [this] { vmlEnregistrerSousOfflineClick(); });
   fichier->addSeparator();
-  fichier->addAction(QStringLiteral("Voir mes plans sur internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addAction(QStringLiteral("Voir mes plans sur internet"), this, [this] { mlChargerPlanClick(); });
   fichier->addAction(QStringLiteral("Enregistrer sur Internet"), this, [this] { SauverPlanClick(); });
-  fichier->addAction(QStringLiteral("Aide et site Internet"), this, [this] { ServiceIndisponible(); });
+  fichier->addAction(QStringLiteral("Aide et site Internet"), this, [this] { vmlMajClick(); });
   fichier->addAction(QStringLiteral("Se déconnecter"), this, [this] { vrelMenuLabel1Click(); });
   fichier->addSeparator();
   fichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);

@@ -52,7 +52,7 @@ void TfmMain::RelierPanneaux() {
   connect(pObjet->eObjetNom, &QLineEdit::textChanged, this, [this] { ObjetChange(); });
   connect(pObjet->cbObjetBordure, &QCheckBox::clicked, this, [this] { ObjetChange(); });
   pObjet->vmlObjetDuplique->OnClick = [this] { vmlObjetDupliqueClick(); };
-  pObjet->vmlObjetRechercheImage->OnClick = [this] { ServiceIndisponible(); };
+  pObjet->vmlObjetRechercheImage->OnClick = [this] { RechercherImageClick(); };
   pObjet->vmlObjetSupprimeImage->OnClick = [this] { vmlObjetSupprimeImageClick(); };
   for (TvrelMenuLabel* suppression : {pMur->vmlMurSupprime, pTrou->vrelMenuLabel4, pObjet->vrelMenuLabel5})
     suppression->OnClick = [this] { vmlMurSupprimeClick(); };

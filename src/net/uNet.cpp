@@ -72,8 +72,8 @@ std::unique_ptr<TBlomaNet>& Instance() {
 }  // namespace
 
 std::string AdresseService() {
-  const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  const auto tick =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   return AdresseRequete(UrlService, static_cast<uint64_t>(tick.count()));
 }
 

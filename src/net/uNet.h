@@ -44,8 +44,10 @@ class TBlomaNet {
   bool SauverPlan(TPlanInfo& plan);
   // The preview, as PNG bytes.
   bool SauverApercu(const std::string& planId, const std::string& png);
-  // The address of a picture key, and the key of a picture address; empty
-  // when the service gives none.
+  // The address of a picture key; empty when the service gives none.
+  // The key of a picture address, the picture downloaded into the cache
+  // unless it is there already; empty when the service gives no key fit
+  // for a cache file name.
   std::string UrlObjet(const std::string& cle);
   std::string AjouterUrlObjet(const std::string& url);
 };

@@ -30,9 +30,7 @@ std::string PassAMemoriser(const std::string& pass) {
 
 }  // namespace
 
-std::string TesterConnexion() {
-  return RequeteTexte(AdresseService(), "", CorpsRequete("test_connexion", {}));
-}
+std::string TesterConnexion() { return RequeteTexte(AdresseService(), "", CorpsRequete("test_connexion", {})); }
 
 bool TBlomaNet::SignalerErreur(const std::string& texte) {
   return RequeteTexte(AdresseService(), "", CorpsRequete("erreur", {{"msg", texte}})).rfind("200", 0) == 0;

@@ -3,14 +3,18 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "app/Aide.h"
+#include "app/Dossiers.h"
+#include "app/FichierOctets.h"
 #include "app/Utilisateur.h"
 #include "app/uCommun.h"
 #include "app/uMultilangue.h"
 #include "net/Protocole.h"
 #include "net/uNet.h"
+#include "render/ObjectPicture.h"
 
 namespace ostralune {
 
@@ -100,8 +104,22 @@ std::string TBlomaNet::UrlObjet(const std::string& cle) {
 }
 
 std::string TBlomaNet::AjouterUrlObjet(const std::string& url) {
-  return RequeteTexte(AdresseService(), "",
-                      CorpsRequete("obj_add_url", {{"url", url}, {"userid", Utilisateur.UserId}}));
+  const std::string cle =
+      RequeteTexte(AdresseService(), "", CorpsRequete("obj_add_url", {{"url", url}, {"userid", Utilisateur.UserId}}));
+  // The key names a cache file: anything but a plain name is refused.
+  if (!IsCacheFileName(cle)) return {};
+  const std::string fichier = DossierCache + cle + ".img";
+  std::error_code erreur;
+  if (std::filesystem::exists(fichier, erreur)) return cle;
+  if (const std::optional<std::string> octets = Telecharger(url)) {
+    std::filesystem::create_directories(DossierCache, erreur);
+    try {
+      // Written beside and renamed: a broken download leaves no half file.
+      RemplacerFichier(fichier, *octets);
+    } catch (const TFileError&) {
+    }
+  }
+  return cle;
 }
 
 }  // namespace ostralune

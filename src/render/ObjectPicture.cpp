@@ -1,6 +1,7 @@
 #include "render/ObjectPicture.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -43,8 +44,9 @@ std::unique_ptr<TObjectPicture> MakeThumbnail(const TPicture& picture, int w, in
 }
 
 bool IsCacheFileName(const std::string& key) {
-  return !key.empty() && key != "." && key != ".." &&
-         key.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+  return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
 }
 
 void AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder) {

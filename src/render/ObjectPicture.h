@@ -36,8 +36,9 @@ const QImage* PictureImage(const TPicture* picture);
 // below 1 or there is no image to scale.
 std::unique_ptr<TObjectPicture> MakeThumbnail(const TPicture& picture, int w, int h);
 
-// Whether a picture key names a file directly inside the cache folder. Keys
-// come from plan files and pages, which are outside input.
+// Whether a picture key may name a file of the cache folder: letters,
+// digits, "-" and "_" only. Keys come from plan files and from the service,
+// which are outside input.
 bool IsCacheFileName(const std::string& key);
 
 // Gives object number `object` the picture of cacheFolder + key + ".img"

@@ -55,10 +55,13 @@ class MainWindowFixture : public ::testing::Test {
     return scripted;
   }
 
-  TfmMain& Start(const std::string& argument = {}) {
+  // The window starts on the service's home page; most tests go on to the
+  // plan view, as the user does with the page's link to the editor.
+  TfmMain& Start(const std::string& argument = {}, bool toEditor = true) {
     window = std::make_unique<TfmMain>(prompts(), argument);
     window->PauseApresEnregistrement = 0;
     window->show();
+    if (toEditor) window->vrelMenuLabel8Click();
     return *window;
   }
 

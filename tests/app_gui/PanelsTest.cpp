@@ -139,11 +139,10 @@ TEST_F(Panels, WallLengthIsKeptFromTheChosenEnd) {
   // Wall edits are not journalled.
   EXPECT_EQ(Editor().Journal.Count(), 0u);
 
-  // The next traced wall takes the thickness of the wall last shown (the
-  // trace command shows the panel again).
+  // The next traced wall takes the thickness the panel was filled with.
   Trace({5000, 7000}, {9000, 7000});
   ASSERT_EQ(Plan().WallCount, 2);
-  EXPECT_EQ(Plan().Walls[2].epais, 200);
+  EXPECT_EQ(Plan().Walls[2].epais, 150);
 }
 
 TEST_F(Panels, OpeningDistanceIsMeasuredFromTheChosenEnd) {

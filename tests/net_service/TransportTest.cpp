@@ -2,46 +2,13 @@
 // signature, error statuses and unreachable proxies ending as empty results
 // with the cursor back to normal, and the request as the service expects it.
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include "ClientFixture.h"
 #include "net/Protocole.h"
+#include "support/ServeurFactice.h"
 
 namespace ostralune::testing {
 namespace {
-
-// A one-answer web server on loopback: it records the request and sends the
-// status and body it was given.
-class FauxService {
- public:
-  FauxService(int statut, std::string corps) : statut_(statut), corps_(std::move(corps)) {
-    serveur_.listen(QHostAddress::LocalHost);
-    QObject::connect(&serveur_, &QTcpServer::newConnection, [this] {
-      QTcpSocket* client = serveur_.nextPendingConnection();
-      QObject::connect(client, &QTcpSocket::readyRead, [this, client] {
-        requete_ += client->readAll().toStdString();
-        const size_t fin = requete_.find("\r\n\r\n");
-        if (fin == std::string::npos || requete_.size() < fin + 4 + Longueur()) return;
-        client->write(("HTTP/1.0 " + std::to_string(statut_) +
-                       " X\r\nContent-Length: " + std::to_string(corps_.size()) + "\r\n\r\n" + corps_)
-                          .c_str());
-        client->disconnectFromHost();
-      });
-    });
-  }
-  std::string Adresse() const { return "http://127.0.0.1:" + std::to_string(serveur_.serverPort()) + "/soft2.php"; }
-  const std::string& Requete() const { return requete_; }
-
- private:
-  size_t Longueur() const {
-    const size_t en = requete_.find("Content-Length: ");
-    return en == std::string::npos ? 0 : std::stoul(requete_.substr(en + 16));
-  }
-  QTcpServer serveur_;
-  int statut_;
-  std::string corps_;
-  std::string requete_;
-};
 
 std::string Signee(const std::string& lignes, const std::string& prefixe = "Ol", const std::string& suffixe = "Vx") {
   return lignes + "\r\ncrc=" + Signature(lignes, prefixe, suffixe);
@@ -68,7 +35,7 @@ TEST_F(Transport, ValuesAreTakenOnlyWithTheirSignature) {
       {"other signature texts", Signee(lignes, "Zz", "Vx"), false},
   };
   for (const auto& c : cas) {
-    FauxService faux(200, c.corps);
+    ServeurFactice faux(200, c.corps);
     const NameValueList valeurs = RequeteValeurs(faux.Adresse(), "", "action=connect");
     EXPECT_EQ(valeurs.Value("code"), c.accepte ? "200" : "") << c.nom;
   }
@@ -77,12 +44,12 @@ TEST_F(Transport, ValuesAreTakenOnlyWithTheirSignature) {
 TEST_F(Transport, TheSignatureTextsAreSettings) {
   EcrireParametre("SignaturePrefixe", "Ab");
   EcrireParametre("SignatureSuffixe", "Cd");
-  FauxService faux(200, Signee("code=200", "Ab", "Cd"));
+  ServeurFactice faux(200, Signee("code=200", "Ab", "Cd"));
   EXPECT_EQ(RequeteValeurs(faux.Adresse(), "", "action=connect").Value("code"), "200");
 }
 
 TEST_F(Transport, TheRequestCarriesTheHeadersAndTheBodyAsGiven) {
-  FauxService faux(200, "\r\n  200 ok \r\n\r\n");
+  ServeurFactice faux(200, "\r\n  200 ok \r\n\r\n");
   EXPECT_EQ(RequeteTexte(faux.Adresse() + "?t=12", "", "action=test_connexion"), "200 ok");
   const std::string& r = faux.Requete();
   EXPECT_EQ(r.rfind("POST /soft2.php?t=12 HTTP/1.", 0), 0u) << r;
@@ -95,12 +62,12 @@ TEST_F(Transport, TheRequestCarriesTheHeadersAndTheBodyAsGiven) {
 
 TEST_F(Transport, ErrorStatusesFailExceptAuthentication) {
   for (const int statut : {400, 404, 500, 503}) {
-    FauxService faux(statut, Signee("code=200"));
+    ServeurFactice faux(statut, Signee("code=200"));
     EXPECT_TRUE(RequeteValeurs(faux.Adresse(), "", "action=connect").Empty()) << statut;
     EXPECT_EQ(RequeteTexte(faux.Adresse(), "", "action=erreur&msg=x"), "") << statut;
     EXPECT_FALSE(Telecharger(faux.Adresse())) << statut;
   }
-  FauxService refus(401, Signee("code=401\r\nmessage=Mot de passe incorrect"));
+  ServeurFactice refus(401, Signee("code=401\r\nmessage=Mot de passe incorrect"));
   EXPECT_EQ(RequeteValeurs(refus.Adresse(), "", "action=connect").Value("message"), "Mot de passe incorrect");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

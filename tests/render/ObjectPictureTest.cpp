@@ -183,5 +183,13 @@ TEST_F(AttachPictureFromCacheTest, IgnoresUnknownObjectNumbers) {
   EXPECT_EQ(Object().cle, "avant");
 }
 
+// Keys come from plan files and the service: only plain names reach the
+// file system.
+TEST(IsCacheFileName, AcceptsLettersDigitsDashAndUnderscoreOnly) {
+  for (const char* key : {"12", "abc_D-9", "Z"}) EXPECT_TRUE(IsCacheFileName(key)) << key;
+  for (const char* key : {"", ".", "..", "a/b", "..\\x", "a.b", "a b", "cl\xC3\xA9", "%2e%2e"})
+    EXPECT_FALSE(IsCacheFileName(key)) << key;
+}
+
 }  // namespace
 }  // namespace ostralune

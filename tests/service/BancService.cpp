@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <vector>
 
 #include "service/Windows1252.h"
@@ -77,17 +78,37 @@ std::string Corps(std::initializer_list<std::pair<std::string, std::string>> cha
   return corps;
 }
 
-FichierTemporaire::FichierTemporaire() {
+namespace {
+
+// A name in the temporary folder that no other test takes.
+std::filesystem::path NomTemporaire(const std::string& extension) {
   unsigned char hasard[8];
   RAND_bytes(hasard, sizeof hasard);
   std::string nom = "ostralune-service-test-";
   for (const unsigned char o : hasard) nom += std::to_string(o) + "-";
-  chemin_ = (std::filesystem::temp_directory_path() / (nom + ".db")).string();
+  return std::filesystem::temp_directory_path() / (nom + extension);
 }
+
+}  // namespace
+
+FichierTemporaire::FichierTemporaire() : chemin_(NomTemporaire(".db").string()) {}
 
 FichierTemporaire::~FichierTemporaire() {
   std::error_code ignoree;
   for (const char* suffixe : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(chemin_ + suffixe, ignoree);
+}
+
+DossierTemporaire::DossierTemporaire() : chemin_(NomTemporaire(".d")) { std::filesystem::create_directories(chemin_); }
+
+DossierTemporaire::~DossierTemporaire() {
+  std::error_code ignoree;
+  std::filesystem::remove_all(chemin_, ignoree);
+}
+
+void DossierTemporaire::Ecrire(const std::string& relatif, const std::string& octets) const {
+  const std::filesystem::path chemin = chemin_ / relatif;
+  std::filesystem::create_directories(chemin.parent_path());
+  std::ofstream(chemin, std::ios::binary) << octets;
 }
 
 BancService::BancService(ConfigurationService configuration)

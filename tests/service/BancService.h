@@ -41,6 +41,20 @@ class FichierTemporaire {
   std::string chemin_;
 };
 
+// A folder in the temporary folder that no other test uses; removed with
+// its content when the object goes.
+class DossierTemporaire {
+ public:
+  DossierTemporaire();
+  ~DossierTemporaire();
+  const std::filesystem::path& Chemin() const { return chemin_; }
+  // Writes a file of the folder, creating the folders on its way.
+  void Ecrire(const std::string& relatif, const std::string& octets) const;
+
+ private:
+  std::filesystem::path chemin_;
+};
+
 class BancService {
  public:
   explicit BancService(ConfigurationService configuration = Configuration());

@@ -1,53 +1,11 @@
 // The real server on a free loopback port: the program's requests over
 // HTTP reach the endpoint at any path ending in "/soft2.php", oversized
-// bodies are refused, and the pages show plans to those who may see them.
-#include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <thread>
-
-#include "BancService.h"
+// bodies are refused, and the command line reads.
+#include "ServeurReel.h"
 #include "service/Options.h"
-#include "service/Pages.h"
-#include "service/Serveur.h"
 
 namespace ostralune {
 namespace {
-
-class ServeurReel : public ::testing::Test {
- protected:
-  ServeurReel() {
-    if (port > 0) ecoute = std::thread([this] { serveur.Servir(); });
-    client.set_connection_timeout(5);
-    client.set_read_timeout(10);
-  }
-  ~ServeurReel() override {
-    serveur.Arreter();
-    if (ecoute.joinable()) ecoute.join();
-  }
-
-  // A POST as the program sends it, with its "t=" suffix.
-  Valeurs Poster(const std::string& corps) {
-    const auto reponse = client.Post("/soft2.php?t=12345", corps, "application/x-www-form-urlencoded");
-    EXPECT_TRUE(reponse);
-    if (!reponse) return {};
-    EXPECT_EQ(reponse->status, 200);
-    return LireValeurs(reponse->body);
-  }
-
-  static ConfigurationService Configuration() {
-    ConfigurationService configuration = BancService::Configuration();
-    configuration.tailleMaxCorps = 64 * 1024;
-    return configuration;
-  }
-
-  BancService banc{Configuration()};
-  Pages pages{banc.magasin};
-  Serveur serveur{banc.service, pages};
-  int port = serveur.Attacher(0);
-  std::thread ecoute;
-  httplib::Client client{"127.0.0.1", port};
-};
 
 TEST_F(ServeurReel, AnAccountSavesAPlanThatAnotherUserLoadsOverHttp) {
   ASSERT_GT(port, 0);
@@ -108,69 +66,22 @@ TEST_F(ServeurReel, OversizedBodiesAndUnknownPathsAreRefusedCleanly) {
   EXPECT_EQ(Poster("action=inconnue")["code"], "400");
 }
 
-TEST_F(ServeurReel, PagesListPlansAndHideOtherUsersPrivateOnes) {
-  ASSERT_GT(port, 0);
-  const std::string alice = banc.Compte("Alice");
-  const std::string bernard = banc.Compte("Bernard");
-  const std::string partage = banc.NouveauPlan(alice, "<script>alert(1)</script>", 3)["planid"];
-  const std::string prive = banc.NouveauPlan(alice, "Secret d'Alice", 0)["planid"];
-
-  const auto accueil = client.Get("/");
-  ASSERT_TRUE(accueil);
-  EXPECT_EQ(accueil->status, 200);
-  EXPECT_NE(accueil->body.find("lang=\"fr\""), std::string::npos);
-  EXPECT_NE(accueil->body.find("ostralune://open/" + partage), std::string::npos);
-  EXPECT_NE(accueil->body.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
-  EXPECT_EQ(accueil->body.find("<script>"), std::string::npos);
-  EXPECT_EQ(accueil->body.find("Secret d"), std::string::npos);
-
-  // The home page after a login keeps the user for the pages that follow.
-  const auto connecte =
-      client.Get("/soft2.php?action=site_accueil&email=a%40b.fr&version=3.2&userid=" + alice + "&t=7");
-  ASSERT_TRUE(connecte);
-  EXPECT_NE(connecte->body.find("Secret d&#39;Alice"), std::string::npos);
-  const std::string cookie = connecte->get_header_value("Set-Cookie");
-  EXPECT_EQ(cookie.rfind("ostralune_userid=" + alice + ";", 0), 0u) << cookie;
-  EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
-
-  const httplib::Headers deAlice = {{"Cookie", "autre=1; ostralune_userid=" + alice}};
-  const httplib::Headers deBernard = {{"Cookie", "ostralune_userid=" + bernard}};
-  const auto mesPlans = client.Get("/fr/mesplans?t=42", deAlice);
-  ASSERT_TRUE(mesPlans);
-  EXPECT_NE(mesPlans->body.find("ostralune://open/" + prive), std::string::npos);
-
-  const auto voirPrive = client.Get("/soft2.php?action=voir_plan&planid=" + prive, deBernard);
-  ASSERT_TRUE(voirPrive);
-  EXPECT_EQ(voirPrive->status, 404);
-  const auto voir = client.Get("/soft2.php?action=voir_plan&planid=" + prive, deAlice);
-  ASSERT_TRUE(voir);
-  EXPECT_EQ(voir->status, 200);
-  EXPECT_NE(voir->body.find("ostralune://open/" + prive), std::string::npos);
-
-  banc.magasin.EnregistrerApercu(std::stoll(prive), Apercu{"\x89PNG...", 1, 1});
-  const auto apercuCache = client.Get("/apercu/" + prive + ".png", deBernard);
-  ASSERT_TRUE(apercuCache);
-  EXPECT_EQ(apercuCache->status, 404);
-  const auto apercu = client.Get("/apercu/" + prive + ".png", deAlice);
-  ASSERT_TRUE(apercu);
-  EXPECT_EQ(apercu->status, 200);
-  EXPECT_EQ(apercu->get_header_value("Content-Type"), "image/png");
-  EXPECT_EQ(apercu->body, "\x89PNG...");
-}
-
 TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   std::string erreur;
   const auto defaut = LireOptions({}, erreur);
   ASSERT_TRUE(defaut);
   EXPECT_EQ(defaut->port, 8765);
   EXPECT_EQ(defaut->base, "ostralune-service.db");
+  EXPECT_EQ(defaut->galerie, kGalerieDefaut);
 
-  const auto lues = LireOptions({"--port", "0", "--database", "/tmp/x.db", "--min-version", "3.3", "--update-url",
-                                 "https://exemple.fr", "--signature-prefix", "Ab", "--max-body", "2048"},
-                                erreur);
+  const auto lues =
+      LireOptions({"--port", "0", "--database", "/tmp/x.db", "--gallery", "/tmp/g", "--min-version", "3.3",
+                   "--update-url", "https://exemple.fr", "--signature-prefix", "Ab", "--max-body", "2048"},
+                  erreur);
   ASSERT_TRUE(lues);
   EXPECT_EQ(lues->port, 0);
   EXPECT_EQ(lues->base, "/tmp/x.db");
+  EXPECT_EQ(lues->galerie, "/tmp/g");
   EXPECT_EQ(lues->configuration.versionMinimale, "3.3");
   EXPECT_EQ(lues->configuration.urlMiseAJour, "https://exemple.fr");
   EXPECT_EQ(lues->configuration.signature.prefixe, "Ab");
@@ -182,6 +93,7 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
                                                    {"--port", "-1"},
                                                    {"--port", "80x"},
                                                    {"--database", ""},
+                                                   {"--gallery", ""},
                                                    {"--verbose"},
                                                    {"--max-body", "10"}}) {
     EXPECT_FALSE(LireOptions(invalide, erreur)) << invalide[0];

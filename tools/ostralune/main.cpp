@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "app/InstanceUnique.h"
+#include "app/Navigateur.h"
 #include "app/fMain.h"
 #include "net/QtPromptsEnLigne.h"
 #include "net/uNet.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
   using namespace ostralune;
+  PreparerNavigateur();
   QApplication app(argc, argv);
   // The embedded icons serve an uninstalled build; the desktop file name lets
   // Wayland desktops match the window to its launcher.

@@ -1,0 +1,191 @@
+// The service's pages in the embedded browser drive the program: action
+// links open a plan or show the editor, but only from the service's own
+// pages; picture links give the selected object its picture; other links
+// are followed; and the wait for a page never exceeds its 3 seconds much.
+#include <QElapsedTimer>
+#include <optional>
+
+#include "MainWindowFixture.h"
+#include "app/Parametres.h"
+#include "app/Utilisateur.h"
+#include "net/uNet.h"
+#include "support/ServeurFactice.h"
+#include "support/ServiceLocal.h"
+
+namespace ostralune::testing {
+namespace {
+
+class WebView : public MainWindowFixture {
+ protected:
+  void StartOnline() {
+    Start({}, false);
+    service.emplace(Base());
+    Utilisateur = TUserInfo{};
+    Net().Dialogues = &prompts();
+  }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    service.reset();
+  }
+  void LogIn() {
+    prompts().comptes = {ScriptedPrompts::Compte{"alice", "alice@exemple.fr", "secret-alice", true}};
+    ASSERT_TRUE(Net().Connecter(true));
+  }
+  // Shows a page and waits for it.
+  void Show(const std::string& address) {
+    window->AfficherSite(false);
+    window->Naviguer(address, true);
+    ASSERT_TRUE(window->PageChargee) << address;
+  }
+  // The user clicks a link to that address on the page shown.
+  void ClickLink(const std::string& address) {
+    window->PageService->runJavaScript(QString::fromStdString("var a = document.createElement('a'); a.href = '" +
+                                                              address + "'; document.body.appendChild(a); a.click();"));
+  }
+  std::string PageAddress() const { return window->PageService->requestedUrl().toString().toStdString(); }
+  // Lets the page and the program act for a while.
+  static void Wait(int ms) { QTest::qWait(ms); }
+
+  std::optional<ServiceLocal> service;
+};
+
+TEST_F(WebView, StartsOnTheHomePageAndSwitchesViews) {
+  StartOnline();
+  EXPECT_TRUE(window->ModeSite);
+  EXPECT_EQ(window->Vues->currentWidget(), window->WebBrowser);
+  EXPECT_NE(PageAddress().find("/soft2.php?action=site_accueil&email=&version=3.2&t="), std::string::npos);
+  EXPECT_FALSE(window->pAction->Panneau->isVisible());
+  EXPECT_FALSE(window->SectionEditeur->isVisible()) << "from the home page, its own link leads to the editor";
+  window->vmlEditeurClick();
+  EXPECT_TRUE(window->SectionEditeur->isVisible());
+  window->vrelMenuLabel8Click();
+  EXPECT_FALSE(window->ModeSite);
+  EXPECT_EQ(window->Vues->currentWidget(), &Editor());
+  EXPECT_TRUE(window->pAction->Panneau->isVisible());
+  EXPECT_FALSE(window->SectionEditeur->isVisible());
+}
+
+TEST_F(WebView, ActionLinksOfTheServicesPagesOpenAPlanAndShowTheEditor) {
+  StartOnline();
+  LogIn();
+  AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
+  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
+  ASSERT_TRUE(window->SauverPlanInternet());
+  const std::string id = Editor().PlanInfo.PlanId;
+  prompts().choices = {TReponse::Non};
+  window->mlNouveauPlanClick();
+  ASSERT_EQ(Editor().Plan.WallCount, 0);
+
+  Show(UrlSite + "/");
+  const std::string page = PageAddress();
+  ClickLink("ostralune://open/");
+  Wait(300);
+  EXPECT_EQ(Editor().Plan.WallCount, 0) << "no key: nothing";
+  EXPECT_EQ(PageAddress(), page) << "and not followed";
+  EXPECT_TRUE(window->ModeSite);
+
+  ClickLink("ostralune://open/" + id);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Plan.WallCount == 4; }, 5000));
+  EXPECT_EQ(Editor().PlanInfo.Titre, "Maison");
+  EXPECT_FALSE(window->ModeSite) << "the plan shows in the editor";
+
+  Show(UrlSite + "/");
+  ClickLink("ostralune://editeur");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite; }, 5000));
+}
+
+TEST_F(WebView, ActionLinksOfAForeignPageAreRefused) {
+  StartOnline();
+  LogIn();
+  AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
+  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
+  ASSERT_TRUE(window->SauverPlanInternet());
+  Editor().Plan.AddWall({5000, 9000}, {9000, 9000});
+
+  ServeurFactice etranger(200, "<html><body>Ailleurs</body></html>", "text/html");
+  Show(etranger.Site() + "/");
+  ClickLink("ostralune://open/" + Editor().PlanInfo.PlanId);
+  ClickLink("ostralune://editeur");
+  Wait(500);
+  EXPECT_EQ(Editor().Plan.WallCount, 5) << "the plan being edited stays";
+  EXPECT_TRUE(window->ModeSite);
+  EXPECT_EQ(PageAddress(), etranger.Site() + "/");
+}
+
+TEST_F(WebView, PictureLinksGiveTheSelectedObjectItsPictureOnce) {
+  StartOnline();
+  LogIn();
+  const std::string jpeg = ReadBytes(OSTRALUNE_TEST_DATA "/red_picture.png");
+  ServeurFactice images(200, jpeg, "image/jpeg");
+  Editor().Plan.AddObject(6500, 6500, 1000, 600, 0, 0, 0, "Chaise", "");
+  Editor().Plan.Select(1, selObject);
+  Show(UrlSite + "/");
+
+  const std::string prefix = UrlSite + "/fr/image?url=";
+  ClickLink(prefix + images.Site() + "/chaise.jpg&q=chaise");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Plan.Objects[1].picture != nullptr; }, 5000));
+  const std::string key = Editor().Plan.Objects[1].cle;
+  EXPECT_TRUE(std::filesystem::exists(Data() / "cache" / (key + ".img")));
+  EXPECT_EQ(images.Requetes(), 1);
+  EXPECT_FALSE(window->ModeSite);
+
+  // The same picture again: taken from the cache.
+  Show(UrlSite + "/");
+  ClickLink(prefix + images.Site() + "/chaise.jpg&q=autre");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite; }, 5000));
+  EXPECT_EQ(images.Requetes(), 1);
+  EXPECT_EQ(Editor().Plan.Objects[1].cle, key);
+
+  // A direct link to a JPEG picture, in capitals, is taken too.
+  Editor().Plan.Objects[1].picture.reset();
+  Show(UrlSite + "/");
+  ClickLink(images.Site() + "/GRANDE.JPG");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Plan.Objects[1].picture != nullptr; }, 5000));
+  EXPECT_NE(Editor().Plan.Objects[1].cle, key);
+}
+
+TEST_F(WebView, OtherLinksAreFollowed) {
+  StartOnline();
+  ServeurFactice images(200, "<html><body>jpeg</body></html>", "text/html");
+  Editor().Plan.AddObject(6500, 6500, 1000, 600, 0, 0, 0, "Chaise", "");
+  Editor().Plan.Select(1, selObject);
+  Show(UrlSite + "/");
+  ClickLink(images.Site() + "/chaise.jpeg");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PageAddress() == images.Site() + "/chaise.jpeg"; }, 5000));
+  EXPECT_EQ(Editor().Plan.Objects[1].picture, nullptr);
+  EXPECT_TRUE(window->ModeSite);
+
+  // Without a selected object a picture result is an ordinary link.
+  Editor().Plan.Select(0, selNone);
+  Show(UrlSite + "/");
+  const std::string result = UrlSite + "/fr/image?url=" + images.Site() + "/chaise.jpg&q=chaise";
+  ClickLink(result);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return PageAddress() == result; }, 5000));
+}
+
+TEST_F(WebView, WaitingForAPageThatNeverCompletesEndsAfterThreeSeconds) {
+  StartOnline();
+  ServeurFactice muet(0, "");
+  window->AfficherSite(false);
+  QElapsedTimer chrono;
+  chrono.start();
+  window->Naviguer(muet.Site() + "/", true);
+  EXPECT_GE(chrono.elapsed(), 2900);
+  EXPECT_LT(chrono.elapsed(), 6000);
+  EXPECT_FALSE(window->PageChargee);
+}
+
+TEST_F(WebView, SeeMyPlansNeedsALogin) {
+  StartOnline();
+  window->vrelMenuLabel8Click();
+  window->mlChargerPlanClick();
+  EXPECT_EQ(prompts().calls.back().text, "Vous devez être connecté pour charger un plan.");
+  EXPECT_FALSE(window->ModeSite);
+  LogIn();
+  window->mlChargerPlanClick();
+  EXPECT_TRUE(window->ModeSite);
+  EXPECT_NE(PageAddress().find("/fr/mesplans?t="), std::string::npos) << PageAddress();
+}
+
+}  // namespace
+}  // namespace ostralune::testing
