@@ -100,7 +100,8 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
     rapport = "Erreur 3 de chargement du plan %s par %s";
   }
   if (rapport) {
-    Net().SignalerErreur(Formater(rapport, {plan.PlanId, Utilisateur.UserId}));
+    // The user id is a credential: the report names the user by login.
+    Net().SignalerErreur(Formater(rapport, {plan.PlanId, Utilisateur.Login}));
     AfficherAide(false,
                  "Une erreur s'est produite durant le chargement du plan. Veuillez recharger ce plan un peu plus "
                  "tard.");

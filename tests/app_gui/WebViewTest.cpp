@@ -42,6 +42,14 @@ class WebView : public MainWindowFixture {
     window->PageService->runJavaScript(QString::fromStdString("var a = document.createElement('a'); a.href = '" +
                                                               address + "'; document.body.appendChild(a); a.click();"));
   }
+  // The value of a script run in the page shown.
+  QString Eval(const std::string& script) const {
+    std::optional<QString> value;
+    window->PageService->runJavaScript(QString::fromStdString(script),
+                                       [&](const QVariant& v) { value = v.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return value.has_value(); }, 3000)) << script;
+    return value.value_or(QString());
+  }
   std::string PageAddress() const { return window->PageService->requestedUrl().toString().toStdString(); }
   // Lets the page and the program act for a while.
   static void Wait(int ms) { QTest::qWait(ms); }
@@ -173,6 +181,23 @@ TEST_F(WebView, WaitingForAPageThatNeverCompletesEndsAfterThreeSeconds) {
   EXPECT_GE(chrono.elapsed(), 2900);
   EXPECT_LT(chrono.elapsed(), 6000);
   EXPECT_FALSE(window->PageChargee);
+}
+
+// Editing keys typed in a page's field stay with the page.
+TEST_F(WebView, TheKeyboardReachesThePagesFields) {
+  StartOnline();
+  Show(UrlService + "?action=cat_recherche&q=lit");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->WebBrowser->setFocus();
+  Eval("var f = document.querySelector('input[name=q]'); f.focus(); f.value = 'abc'; f.setSelectionRange(3, 3);");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Eval("document.activeElement.name") == "q"; }, 3000));
+  QWidget* target = window->WebBrowser->focusProxy() ? window->WebBrowser->focusProxy() : window->WebBrowser;
+  for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_X, Qt::Key_Right, Qt::Key_Y})
+    QTest::keyClick(target, key);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Eval("document.activeElement.value") == "axby"; }, 3000))
+      << Eval("document.activeElement.value").toStdString();
+  EXPECT_TRUE(window->ModeSite) << "Backspace did not leave the page";
 }
 
 TEST_F(WebView, SeeMyPlansNeedsALogin) {
