@@ -2,36 +2,14 @@
 // saved with its preview, the failure tips, and plans of other users opened
 // under the rules of their sharing level, a broken one leaving the plan
 // being edited alone.
-#include <optional>
-
-#include "MainWindowFixture.h"
+#include "OnlineFixture.h"
 #include "app/Formater.h"
-#include "app/Parametres.h"
-#include "app/Utilisateur.h"
-#include "net/uNet.h"
-#include "support/ServiceLocal.h"
 
 namespace ostralune::testing {
 namespace {
 
-class OnlinePlans : public MainWindowFixture {
+class OnlinePlans : public OnlineFixture {
  protected:
-  void StartOnline() {
-    Start();
-    service.emplace(Base());
-    Utilisateur = TUserInfo{};
-    Net().Dialogues = &prompts();
-  }
-  void TearDown() override {
-    MainWindowFixture::TearDown();
-    service.reset();
-  }
-  void LogInAs(const std::string& login) {
-    Net().Connecte = false;
-    EcrireParametre("Login", "");
-    prompts().comptes = {ScriptedPrompts::Compte{login, login + "@exemple.fr", "secret-" + login, true}};
-    ASSERT_TRUE(Net().Connecter(true)) << login;
-  }
   // Draws a room and saves it online under that title and level.
   std::string SaveRoom(const std::string& titre, uint8_t partage) {
     window->ViderPlan();
@@ -54,8 +32,6 @@ class OnlinePlans : public MainWindowFixture {
       if (call.kind == ScriptedPrompts::Kind::OnlineSave) return true;
     return false;
   }
-
-  std::optional<ServiceLocal> service;
 };
 
 TEST_F(OnlinePlans, AnEmptyPlanIsNotSent) {

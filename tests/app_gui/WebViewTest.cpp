@@ -5,32 +5,16 @@
 #include <QElapsedTimer>
 #include <optional>
 
-#include "MainWindowFixture.h"
-#include "app/Parametres.h"
-#include "app/Utilisateur.h"
-#include "net/uNet.h"
+#include "OnlineFixture.h"
 #include "support/ServeurFactice.h"
-#include "support/ServiceLocal.h"
 
 namespace ostralune::testing {
 namespace {
 
-class WebView : public MainWindowFixture {
+class WebView : public OnlineFixture {
  protected:
-  void StartOnline() {
-    Start({}, false);
-    service.emplace(Base());
-    Utilisateur = TUserInfo{};
-    Net().Dialogues = &prompts();
-  }
-  void TearDown() override {
-    MainWindowFixture::TearDown();
-    service.reset();
-  }
-  void LogIn() {
-    prompts().comptes = {ScriptedPrompts::Compte{"alice", "alice@exemple.fr", "secret-alice", true}};
-    ASSERT_TRUE(Net().Connecter(true));
-  }
+  void StartOnline() { OnlineFixture::StartOnline(false); }
+  void LogIn() { LogInAs("alice"); }
   // Shows a page and waits for it.
   void Show(const std::string& address) {
     window->AfficherSite(false);
@@ -53,8 +37,6 @@ class WebView : public MainWindowFixture {
   std::string PageAddress() const { return window->PageService->requestedUrl().toString().toStdString(); }
   // Lets the page and the program act for a while.
   static void Wait(int ms) { QTest::qWait(ms); }
-
-  std::optional<ServiceLocal> service;
 };
 
 TEST_F(WebView, StartsOnTheHomePageAndSwitchesViews) {
