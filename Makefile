@@ -1,6 +1,7 @@
 # make run  : installs what is missing, builds, starts the program.
 # make test : installs what is missing, builds, runs every test, then every
-#             test again built with AddressSanitizer and UBSan.
+#             test again built with AddressSanitizer and UBSan, except the
+#             main window's, whose embedded browser the sanitizers cannot run.
 # make bench: runs the benchmarks; make bench-check checks, on one core, how
 #             the work of every paint grows with the walls and that a render
 #             pass of the largest plan fits a 60 Hz frame.
@@ -30,7 +31,7 @@ test-fast: build
 
 test-asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --label-exclude navigateur
 
 test: test-fast test-asan
 
