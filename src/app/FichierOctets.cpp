@@ -70,7 +70,6 @@ std::string LireFichierOctets(const std::string& nom) {
   }
 }
 
-// 0 when every byte is written, else errno.
 int EcrireTout(int fd, std::string_view octets) {
   size_t fait = 0;
   while (fait < octets.size()) {

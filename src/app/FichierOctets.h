@@ -17,6 +17,9 @@ class TFileError : public std::runtime_error {
 // Every byte of an ordinary file. Throws TFileError, naming the file, when it
 // cannot be read (a folder, a pipe or a device included).
 std::string LireFichierOctets(const std::string& nom);
+// Writes every byte to the open file descriptor, through interruptions:
+// 0, or the errno of the failure.
+int EcrireTout(int fd, std::string_view octets);
 // Replaces the file by the bytes: written and synced beside it, then renamed
 // over it. On failure the previous file is left whole, nothing is left
 // behind, and TFileError is thrown.

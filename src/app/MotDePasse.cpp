@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "app/Dossiers.h"
@@ -89,18 +90,6 @@ std::optional<Cle> LireCle(const std::string& chemin) {
   return cle;
 }
 
-bool EcrireTout(int fd, const unsigned char* octets, size_t taille) {
-  while (taille > 0) {
-    const ssize_t ecrits = ::write(fd, octets, taille);
-    if (ecrits < 0 && errno != EINTR) return false;
-    if (ecrits > 0) {
-      octets += ecrits;
-      taille -= static_cast<size_t>(ecrits);
-    }
-  }
-  return true;
-}
-
 // A new key, written whole and synced under a temporary name created 0600,
 // then linked to its name. Linking never replaces a file, so no one ever
 // sees a partly written key, and when two programs race the loser finds the
@@ -112,7 +101,9 @@ Cle CreerCle(const std::string& chemin) {
   const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
   if (fd < 0) EchecCle(chemin, std::generic_category().message(errno));
   // A umask taking the owner's own rights away would lock the user out.
-  bool ecrit = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && EcrireTout(fd, cle.data(), kTailleCle) && ::fsync(fd) == 0;
+  bool ecrit = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 &&
+               EcrireTout(fd, std::string_view(reinterpret_cast<const char*>(cle.data()), kTailleCle)) == 0 &&
+               ::fsync(fd) == 0;
   int erreur = ecrit ? 0 : errno;
   if (::close(fd) != 0 && ecrit) {
     ecrit = false;
