@@ -96,6 +96,10 @@ Serveur::Serveur(Service& service, Pages& pages)
   // A browser keeps its connections open; stopping waits for them, so they
   // are not kept idle long.
   http_->set_keep_alive_timeout(1);
+  // An answer leaves in two writes, head then body: on a kept connection
+  // the body would otherwise wait for the client's delayed acknowledgement,
+  // some 40 ms per request.
+  http_->set_tcp_nodelay(true);
   Router();
 }
 
@@ -104,10 +108,18 @@ Serveur::~Serveur() = default;
 void Serveur::Router() {
   http_->set_payload_max_length(service_.Configuration().tailleMaxCorps);
 
-  http_->Post(R"(.*/soft2\.php)", [this](const httplib::Request& requete, httplib::Response& reponse) {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    reponse.set_content(service_.Traiter(requete.body), "text/plain; charset=windows-1252");
-  });
+  // The body is read here: left to the library, a form body over 8 KB is
+  // refused with 413 whatever the payload limit, and a plan is longer.
+  http_->Post(R"(.*/soft2\.php)",
+              [this](const httplib::Request&, httplib::Response& reponse, const httplib::ContentReader& lecteur) {
+                std::string corps;
+                lecteur([&corps](const char* donnees, size_t taille) {
+                  corps.append(donnees, taille);
+                  return true;
+                });
+                const std::lock_guard<std::mutex> garde(verrou_);
+                reponse.set_content(service_.Traiter(corps), "text/plain; charset=windows-1252");
+              });
 
   // The pages; the query's "t" only defeats caches.
   const auto page = [this](auto faire) {

@@ -1,9 +1,9 @@
 // What the window looks like with each panel: writes
 // screenshots/MainWindow-<panel>.png beside the test program, for a person
 // to look at.
-#include <QDir>
 #include <QPixmap>
 
+#include "Captures.h"
 #include "MainWindowFixture.h"
 
 namespace ostralune::testing {
@@ -23,8 +23,7 @@ TEST_F(PanelsScreenshot, WindowWithEachPanel) {
   plan.x0 = -350;
   plan.y0 = -400;
   Editor().Repaint();
-  const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
-  QDir().mkpath(folder);
+  const QString folder = DossierCaptures();
   const struct {
     const char* name;
     TPoint at;

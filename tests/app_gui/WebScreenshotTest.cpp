@@ -2,9 +2,9 @@
 // picture search given to an object: writes
 // screenshots/Site-<page>.png beside the test program, for a person to look
 // at.
-#include <QDir>
 #include <optional>
 
+#include "Captures.h"
 #include "MainWindowFixture.h"
 #include "app/Utilisateur.h"
 #include "net/uNet.h"
@@ -29,8 +29,7 @@ TEST_F(WebScreenshot, HomePlansAndPictureSearch) {
   ASSERT_TRUE(window->SauverPlanInternet());
   Editor().Plan.AddObject(6000, 6500, 2000, 900, 0, 0, 0, "Canapé", "");
 
-  const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
-  QDir().mkpath(folder);
+  const QString folder = DossierCaptures();
   const auto shot = [&](const char* name) {
     QTest::qWait(500);  // the page paints after it completes
     EXPECT_TRUE(window->grab().save(folder + "/Site-" + name + ".png"));

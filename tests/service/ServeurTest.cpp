@@ -50,6 +50,32 @@ TEST_F(ServeurReel, AnAccountSavesAPlanThatAnotherUserLoadsOverHttp) {
   EXPECT_EQ(ailleurs->body.substr(0, 3), "200");
 }
 
+// A real plan's text runs to tens of kilobytes: a form body longer than
+// the HTTP library's own 8 KB limit for forms still reaches the service.
+TEST_F(ServeurReel, APlanLongerThanEightKilobytesIsSavedAndLoaded) {
+  ASSERT_GT(port, 0);
+  const Valeurs alice = Poster(Corps({{"action", "enregistrement"},
+                                      {"login", "Alice"},
+                                      {"email", "alice@exemple.fr"},
+                                      {"pass", "secret"},
+                                      {"version", "3.2"}}));
+  std::string plan = "<plan>";
+  for (int i = 0; i < 500; ++i) plan += "<mur id=\"" + std::to_string(i) + "\" x1=\"5000\" y1=\"5000\"/>";
+  plan += "</plan>";
+  ASSERT_GT(plan.size(), 16u * 1024);
+  const Valeurs sauve = Poster(Corps({{"action", "sauver"},
+                                      {"userid", alice["userid"]},
+                                      {"titre", "Grande maison"},
+                                      {"planid", ""},
+                                      {"partage", "0"},
+                                      {"date_modification", ""},
+                                      {"fichier", plan}}));
+  ASSERT_EQ(sauve["code"], "200");
+  const Valeurs charge =
+      Poster(Corps({{"action", "charger"}, {"userid", alice["userid"]}, {"plancle", sauve["planid"]}}));
+  EXPECT_EQ(charge["fichier"], plan);
+}
+
 TEST_F(ServeurReel, OversizedBodiesAndUnknownPathsAreRefusedCleanly) {
   ASSERT_GT(port, 0);
   const auto gros = client.Post("/soft2.php", "action=erreur&msg=" + std::string(64 * 1024, 'x'),

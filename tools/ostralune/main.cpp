@@ -1,48 +1,6 @@
 // The program: one instance per user, the main window, and the plan file
 // given on the command line, if any.
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
-#include <QMessageBox>
+#include "app/fProgramme.h"
 
-#include "app/InstanceUnique.h"
-#include "app/Navigateur.h"
-#include "app/fMain.h"
-#include "net/QtPromptsEnLigne.h"
-#include "net/uNet.h"
-#include "widgets/QtPrompts.h"
-#include "widgets/QtTranslations.h"
-#include "widgets/TexteAffiche.h"
-
-int main(int argc, char** argv) {
-  using namespace ostralune;
-  PreparerNavigateur();
-  QApplication app(argc, argv);
-  // The embedded icons serve an uninstalled build; the desktop file name lets
-  // Wayland desktops match the window to its launcher.
-  QIcon icon;
-  for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-    icon.addFile(file.filePath());
-  QApplication::setWindowIcon(icon);
-  QGuiApplication::setDesktopFileName(QStringLiteral("ostralune"));
-  InstallerTraductionsQt(app);
-  const std::string argument = argc > 1 ? argv[1] : "";
-  // The lock stays held until the process ends.
-  const TInstanceUnique instance(TInstanceUnique::DossierParDefaut(),
-                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  if (!instance.Premiere()) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostralune"), TexteAffiche(MessageDejaLance(!argument.empty())),
-                    QMessageBox::Ok);
-    box.exec();
-    return 1;
-  }
-  TQtPrompts prompts;
-  InstallPrompts(prompts);
-  TQtPromptsEnLigne dialoguesEnLigne(TesterConnexion);
-  Net().Dialogues = &dialoguesEnLigne;
-  TfmMain window(prompts, argument);
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return ostralune::LancerOstralune(argc, argv); }
