@@ -3,8 +3,10 @@
 // users under each sharing level, stale saves refused, and the plan text's
 // line breaks.
 #include <QImage>
+#include <random>
 
 #include "ClientFixture.h"
+#include "plan/uBlomaPlan.h"
 #include "render/PngImage.h"
 
 namespace ostralune::testing {
@@ -51,6 +53,34 @@ TEST_F(Plans, ANewPlanIsSavedWithItsPreview) {
   EXPECT_EQ(lu.LoginCree, "alice");
   EXPECT_EQ(lu.Fichier, kPlanTexte) << "line breaks come back as CR LF";
   EXPECT_TRUE(lu.NomFichier.empty());
+}
+
+// Real plans and their previews are tens or hundreds of kilobytes: the
+// largest plan and a full-size preview go and come back whole.
+TEST_F(Plans, TheLargestPlanAndABigPreviewTravelWhole) {
+  SeConnecter("alice");
+  TPlanInfo plan;
+  plan.Fichier = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Ostralune><plan><murs>\r\n";
+  for (int32_t i = 1; i <= TBlomaPlan::kMaxWalls; ++i)
+    plan.Fichier +=
+        "<mur id=\"" + std::to_string(i) + "\" x1=\"5000\" y1=\"5000\" x2=\"9000\" y2=\"5000\" epais=\"250\"/>\r\n";
+  plan.Fichier += "</murs></plan></Ostralune>";
+  ASSERT_GT(plan.Fichier.size(), 100u * 1024);
+  prompts().sauvegardes.push_back(ScriptedPrompts::Sauvegarde{"Immeuble", partageLecture});
+  ASSERT_TRUE(Net().SauverPlan(plan));
+
+  // Noise, so that the PNG stays big.
+  QImage image(400, 300, QImage::Format_RGB32);
+  std::mt19937 bruit(7);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, bruit() & 0xFFFFFF);
+  const std::string png = EncodePng(image);
+  ASSERT_GT(png.size(), 64u * 1024);
+  EXPECT_TRUE(Net().SauverApercu(plan.PlanId, png));
+  EXPECT_TRUE(Telecharger(UrlSite + "/apercu/" + plan.PlanId + ".png") == png);
+
+  std::string message;
+  EXPECT_TRUE(Charger(plan.PlanId, message).Fichier == plan.Fichier) << message;
 }
 
 TEST_F(Plans, TheCreatorRenamesInPlaceOrKeepsTheOldPlan) {
