@@ -2,16 +2,24 @@
 # make test : installs what is missing, builds, runs every test, then every
 #             test again built with AddressSanitizer and UBSan, except the
 #             main window's, whose embedded browser the sanitizers cannot run.
-# make bench: runs the benchmarks; make bench-check checks, on one core, how
-#             the work of every paint grows with the walls and that a render
-#             pass of the largest plan fits a 60 Hz frame.
+# make fuzz : builds the libFuzzer targets with clang in build-fuzz; make
+#             fuzz-run FUZZ_SECONDS=600 runs each in turn over a copy of its
+#             seeds and prints its speed and executions.
+# make guide: takes the user guide's pictures again (docs/images).
+# make bench: runs the benchmarks but the soak; make bench-check checks, on
+#             one core, how the work of every paint grows with the walls,
+#             that a render pass of the largest plan fits a 60 Hz frame, and
+#             (the soak, about 5 minutes) that 10 000 edits neither slow down
+#             nor hold more memory than the undo journal's growth.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan test test-fast test-asan run bench bench-check clean
+.PHONY: all deps build build-asan test test-fast test-asan run bench bench-check fuzz fuzz-run guide clean
 
 all: build
 
@@ -39,10 +47,22 @@ run: build
 	@scripts/run.sh $(BUILD)
 
 bench: build
-	@$(BUILD)/bench/ostralune-bench
+	@$(BUILD)/bench/ostralune-bench --benchmark_filter=-Soak
 
 bench-check: build
-	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench
+	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench && taskset -c 0 bench/check-soak.sh $(BUILD)/bench/ostralune-bench
+
+guide: build
+	@OSTRALUNE_CAPTURES=$(CURDIR)/docs/images QT_QPA_PLATFORM=offscreen \
+	  $(BUILD)/tests/test_main --gtest_filter='GuideScreenshot.*'
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DOSTRALUNE_FUZZ=ON -DOSTRALUNE_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+
+fuzz-run: fuzz
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

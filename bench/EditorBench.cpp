@@ -3,46 +3,16 @@
 // (cuts, clean-up, geometry, journal entry and recovery copy) stay under
 // 100 ms.
 
-#include <QApplication>
-#include <QDir>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <chrono>
 
-#include "BenchPlans.h"
-#include "app/uMultilangue.h"
-#include "editor/uBloma.h"
-#include "planfile/uBlomaFichier.h"
-#include "support/ScriptedPrompts.h"
+#include "BenchEditor.h"
 
 namespace ostralune::bench {
 namespace {
 
-// The editor of the program's main window, holding the 2000-wall plan, its
-// top-left corner in view at zoom 50.
-struct LargePlanEditor {
-  testing::ScriptedPrompts prompts;
-  TBloma editor{prompts};
-  QTemporaryDir dataFolder;
-
-  LargePlanEditor() {
-    ChargerMessages();
-    editor.resize(1000, 612);
-    editor.PlanFile.LireXml(PlanText(TBlomaPlan::kMaxWalls));
-    editor.Plan.zx = editor.Plan.zy = 0.05;
-    editor.Plan.x0 = 20 - 250;
-    editor.Plan.y0 = 20 - 250;
-    editor.Plan.ShowProblems = editor.Plan.ShowObjects = true;
-    editor.DataFolder = QDir(dataFolder.path()).absolutePath().toStdString() + "/";
-    editor.show();
-    editor.Repaint();
-  }
-
-  void Mouse(QEvent::Type type, QPoint at) {
-    QMouseEvent event(type, at, editor.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&editor, &event);
-  }
+// The main window's plan view with the 2000-wall plan.
+struct LargePlanEditor : BenchEditor {
+  LargePlanEditor() : BenchEditor(TBlomaPlan::kMaxWalls, {1000, 612}) {}
 };
 
 // A corner of the first room, at plan (5000, 5000): pixel (20, 20).
