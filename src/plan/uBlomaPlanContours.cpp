@@ -3,7 +3,6 @@
 
 #include <numeric>
 #include <optional>
-#include <ranges>
 
 #include "plan/uBlomaMath.h"
 #include "plan/uBlomaPlan.h"
@@ -19,6 +18,23 @@ struct Neighbour {
 };
 
 using Face = std::optional<std::array<TPoint, 2>>;
+
+// Wall numbers 1 to count, for the scans that try every wall. Not
+// std::views::iota: clang 14 cannot compile it over libstdc++ 12.
+struct AllWalls {
+  struct Iterator {
+    int32_t w;
+    int32_t operator*() const { return w; }
+    Iterator& operator++() {
+      ++w;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return w != other.w; }
+  };
+  int32_t count;
+  Iterator begin() const { return {1}; }
+  Iterator end() const { return {count + 1}; }
+};
 
 // Moves one corner to where its face line meets another wall's face line;
 // parallel lines, or a plan too far out for 32-bit arithmetic, leave it as
@@ -93,7 +109,7 @@ bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEn
 }
 
 bool TBlomaPlan::JoinWallEnd(std::array<TPoint, 4>& corners, int32_t w, TWallEnd end) const {
-  return JoinWithNeighbours(corners, w, end, std::views::iota(1, WallCount + 1));
+  return JoinWithNeighbours(corners, w, end, AllWalls{WallCount});
 }
 
 TBlomaPlan::CornerIndex TBlomaPlan::BuildCornerIndex() const {
@@ -124,7 +140,7 @@ void TBlomaPlan::BuildWallOutline(int32_t w, const WallsAt& wallsAt) {
 }
 
 void TBlomaPlan::ComputeWallOutline(int32_t w) {
-  BuildWallOutline(w, [this](int32_t) { return std::views::iota(1, WallCount + 1); });
+  BuildWallOutline(w, [this](int32_t) { return AllWalls{WallCount}; });
 }
 
 // UpdateGeometry takes the walls at each joint from an index built once per

@@ -48,6 +48,17 @@ std::vector<int32_t> Entiers(const std::string& valeur) {
   }
 }
 
+// A wall or opening whose 32-bit arithmetic overflows is left as far as it
+// got, as the XML reader leaves it: one far-out element does not lose the
+// plan. A full table still reaches the caller.
+template <typename Ajouter>
+void SaufDepassement(Ajouter&& ajouter) {
+  try {
+    ajouter();
+  } catch (const std::overflow_error&) {
+  }
+}
+
 double Echelle(const std::string& valeur) {
   if (auto d = LireDecimal(valeur)) return *d;
   throw std::invalid_argument("« " + valeur + " » n'est pas une valeur décimale correcte");
@@ -72,8 +83,10 @@ void LireTexteAncien(TBlomaPlan& plan, const std::string& texte) {
     if (mur.empty()) break;
     const auto it = Entiers(mur);
     if (it.size() != 4 && it.size() != 5) continue;
-    plan.AddWall({it[0], it[1]}, {it[2], it[3]});
-    if (it.size() == 5) plan.Walls[static_cast<size_t>(plan.WallCount)].epais = it[4];
+    SaufDepassement([&] {
+      plan.AddWall({it[0], it[1]}, {it[2], it[3]});
+      if (it.size() == 5) plan.Walls[static_cast<size_t>(plan.WallCount)].epais = it[4];
+    });
   }
 
   for (int n = 1;; ++n) {
@@ -81,7 +94,7 @@ void LireTexteAncien(TBlomaPlan& plan, const std::string& texte) {
     if (trou.empty()) break;
     auto it = Entiers(trou);
     it.resize(std::max<size_t>(it.size(), 6), 0);
-    plan.AddOpening(it[0], it[1], it[2], it[3], it[4], it[5]);
+    SaufDepassement([&] { plan.AddOpening(it[0], it[1], it[2], it[3], it[4], it[5]); });
   }
 }
 

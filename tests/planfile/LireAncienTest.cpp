@@ -113,6 +113,26 @@ TEST(LireAncien, AScaleThatIsNotANumberRaisesAndLeavesThePlanEmpty) {
   }
 }
 
+TEST(LireAncien, AWallTooFarOutForThe32BitCutIsLeftAsTheXmlReaderLeavesIt) {
+  // Cutting Mur2 against Mur1 overflows 32 bits: the load goes on, as it
+  // does for the same plan written as XML.
+  const std::string lignes[] = {
+      "zx=1", "zy=1", "Mur1=0,0,5000,0", "Mur2=5000,16385024,0,0", "Mur3=0,4000,5000,4000", "Trou1=3,900,1000,1,0,1"};
+  std::string ancien, xml =
+                          "<?xml version=\"1.0\"?><Ostralune><affichage><zx>1</zx><zy>1</zy></affichage><plan><murs>"
+                          "<mur x1=\"0\" y1=\"0\" x2=\"5000\" y2=\"0\"/><mur x1=\"5000\" y1=\"16385024\" "
+                          "x2=\"0\" y2=\"0\"/><mur x1=\"0\" y1=\"4000\" x2=\"5000\" y2=\"4000\"/></murs><trous>"
+                          "<trou imur=\"3\" large=\"900\" dcoin1=\"1000\" sorte=\"1\" volet=\"0\" cote=\"1\"/>"
+                          "</trous></plan></Ostralune>";
+  for (const std::string& ligne : lignes) ancien += ligne + "\r\n";
+  TBlomaPlan lu, luXml;
+  ASSERT_TRUE(TBlomaFichier(lu).LireXml(ancien));
+  ASSERT_TRUE(TBlomaFichier(luXml).LireXml(xml));
+  EXPECT_EQ(lu.WallCount, 3);
+  EXPECT_EQ(lu.OpeningCount, 1);
+  EXPECT_EQ(TBlomaFichier(lu).EcrireXml(), TBlomaFichier(luXml).EcrireXml());
+}
+
 TEST(LireAncien, AFullWallTableStopsTheLoad) {
   std::string texte = "zx=1\r\nzy=1\r\n";
   for (int i = 1; i <= TBlomaPlan::kMaxWalls + 1; ++i) {
