@@ -29,11 +29,7 @@ class Charge : public ServeurReel {
   void SetUp() override {
     ASSERT_GT(port, 0);
     for (const char* login : {"Alice", "Bernard", "Chloé", "Denis"}) {
-      const Valeurs compte = Poster(Corps({{"action", "enregistrement"},
-                                           {"login", login},
-                                           {"email", std::string(login) + "@exemple.fr"},
-                                           {"pass", "motdepasse"},
-                                           {"version", "3.2"}}));
+      const Valeurs compte = Inscrire(login);
       ASSERT_EQ(compte["code"], "200");
       comptes.push_back({login, compte["userid"]});
     }

@@ -26,6 +26,14 @@ Valeurs ServeurReel::Poster(const std::string& corps) {
   return LireValeurs(reponse->body);
 }
 
+Valeurs ServeurReel::Inscrire(const std::string& login) {
+  return Poster(Corps({{"action", "enregistrement"},
+                       {"login", login},
+                       {"email", login + "@exemple.fr"},
+                       {"pass", "secret"},
+                       {"version", "3.2"}}));
+}
+
 httplib::Result ServeurReel::Obtenir(const std::string& chemin, const std::string& cookie) {
   httplib::Headers entetes;
   if (!cookie.empty()) entetes.emplace("Cookie", cookie);

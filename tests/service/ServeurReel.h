@@ -23,6 +23,9 @@ class ServeurReel : public ::testing::Test {
 
   // A POST as the program sends it, with its "t=" suffix.
   Valeurs Poster(const std::string& corps);
+  // A new account, its e-mail made from the login, as the program's first
+  // use creates it.
+  Valeurs Inscrire(const std::string& login);
   // A GET as the browser sends it; `cookie` is the "Cookie" header.
   httplib::Result Obtenir(const std::string& chemin, const std::string& cookie = "");
 

@@ -14,18 +14,10 @@ TEST_F(ServeurReel, AnAccountSavesAPlanThatAnotherUserLoadsOverHttp) {
   EXPECT_EQ(test->body.substr(0, 3), "200");
   EXPECT_NE(test->get_header_value("Content-Type").find("windows-1252"), std::string::npos);
 
-  const Valeurs alice = Poster(Corps({{"action", "enregistrement"},
-                                      {"login", "Alice"},
-                                      {"email", "alice@exemple.fr"},
-                                      {"pass", "secret"},
-                                      {"version", "3.2"}}));
+  const Valeurs alice = Inscrire("Alice");
   ASSERT_TRUE(alice.signee);
   ASSERT_EQ(alice["code"], "200");
-  const Valeurs bernard = Poster(Corps({{"action", "enregistrement"},
-                                        {"login", "Bernard"},
-                                        {"email", "bernard@exemple.fr"},
-                                        {"pass", "secret"},
-                                        {"version", "3.2"}}));
+  const Valeurs bernard = Inscrire("Bernard");
   const Valeurs sauve = Poster(Corps({{"action", "sauver"},
                                       {"userid", alice["userid"]},
                                       {"titre", "Salon & cuisine"},
@@ -54,11 +46,7 @@ TEST_F(ServeurReel, AnAccountSavesAPlanThatAnotherUserLoadsOverHttp) {
 // the HTTP library's own 8 KB limit for forms still reaches the service.
 TEST_F(ServeurReel, APlanLongerThanEightKilobytesIsSavedAndLoaded) {
   ASSERT_GT(port, 0);
-  const Valeurs alice = Poster(Corps({{"action", "enregistrement"},
-                                      {"login", "Alice"},
-                                      {"email", "alice@exemple.fr"},
-                                      {"pass", "secret"},
-                                      {"version", "3.2"}}));
+  const Valeurs alice = Inscrire("Alice");
   std::string plan = "<plan>";
   for (int i = 0; i < 500; ++i) plan += "<mur id=\"" + std::to_string(i) + "\" x1=\"5000\" y1=\"5000\"/>";
   plan += "</plan>";
