@@ -135,9 +135,7 @@ TEST_F(GuideScreenshot, FilesAndRecovery) {
     Shot("recuperation", *box);
     box->reject();
   });
-  real.AskYesNo(
-      "Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\nVoulez vous recharger votre plan "
-      "?");
+  real.AskYesNo(kRecoveryQuestion);
   EXPECT_TRUE(shown);
 }
 

@@ -20,8 +20,13 @@
 #include "app/fMain.h"
 #include "support/PlanGenerator.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Souris.h"
 
 namespace ostralune::testing {
+
+// What the program asks at a start that follows a crash.
+inline const std::string kRecoveryQuestion =
+    "Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\nVoulez vous recharger votre plan ?";
 
 class MainWindowFixture : public ::testing::Test {
  protected:
@@ -100,13 +105,7 @@ class MainWindowFixture : public ::testing::Test {
     QTest::mousePress(&Editor(), Qt::LeftButton, Qt::NoModifier, At(p));
     QTest::mouseRelease(&Editor(), Qt::LeftButton, Qt::NoModifier, At(p));
   }
-  void Drag(TPoint from, TPoint to) const {
-    const QPoint a = At(from), b = At(to);
-    QTest::mousePress(&Editor(), Qt::LeftButton, Qt::NoModifier, a);
-    for (int step = 1; step <= 4; ++step)
-      QTest::mouseEvent(QTest::MouseMove, &Editor(), Qt::NoButton, Qt::NoModifier, a + (b - a) * step / 4);
-    QTest::mouseRelease(&Editor(), Qt::LeftButton, Qt::NoModifier, b);
-  }
+  void Drag(TPoint from, TPoint to) const { GlisserSouris(&Editor(), At(from), At(to)); }
   // A wall traced with the "Tracer un mur" command.
   void Trace(TPoint from, TPoint to) const {
     ClickCommand(window->pAction->vrelMenuLabel2);

@@ -12,9 +12,6 @@ namespace {
 
 using Startup = MainWindowFixture;
 
-const std::string kRecoveryQuestion =
-    "Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\nVoulez vous recharger votre plan ?";
-
 TEST_F(Startup, CreatesTheDataFolderAndNamesTheUntitledPlan) {
   Start();
   EXPECT_EQ(DossierDonnees, Data().string() + "/");

@@ -12,6 +12,7 @@
 
 #include "app/fMain.h"
 #include "app/fProgramme.h"
+#include "support/Souris.h"
 #include "widgets/fAide.h"
 
 namespace ostralune::testing {
@@ -95,7 +96,7 @@ class TTraceur {
   void Executer(const std::string& commande) {
     const int32_t y = 5000 + 700 * ++murs_;
     Commande(fenetre_.pAction->vrelMenuLabel2);
-    Glisser({5000, y}, {9000, y}, commande == kMur);
+    GlisserSouris(fenetre_.Editeur, Ecran({5000, y}), Ecran({9000, y}), commande == kMur);
     Repondre();
   }
 
@@ -111,15 +112,6 @@ class TTraceur {
     return {ecran.x, ecran.y};
   }
   static void Commande(QWidget* libelle) { QTest::mouseClick(libelle, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
-  void Glisser(TPoint de, TPoint a, bool relacher) const {
-    QWidget* vue = fenetre_.Editeur;
-    const QPoint depart = Ecran(de), arrivee = Ecran(a);
-    QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, depart);
-    for (int pas = 1; pas <= 4; ++pas)
-      QTest::mouseEvent(QTest::MouseMove, vue, Qt::NoButton, Qt::NoModifier, depart + (arrivee - depart) * pas / 4);
-    if (relacher) QTest::mouseRelease(vue, Qt::LeftButton, Qt::NoModifier, arrivee);
-  }
-
   TfmMain& fenetre_;
   TSortie sortie_;
   QSocketNotifier entree_;
