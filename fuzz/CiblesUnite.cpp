@@ -55,7 +55,7 @@ int FuzzUniteSaisie(const uint8_t* data, size_t size) {
 
   reglages.UniteRefusee(lu.Unite);
   reglages.EffectiveUnit(lu.Unite);
-  const double enBase = reglages.VersBase(reglages.Clamp(lu.Nombre), lu.Unite);
+  const double enBase = reglages.VersBase(reglages.Clamp(lu.Nombre, lu.Unite), lu.Unite);
   reglages.DepuisBase(enBase, lu.Unite);
   try {
     ArrondiInt32(enBase);

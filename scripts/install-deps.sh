@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf
-  libxml2-dev libssl-dev libpng-dev zlib1g-dev libsqlite3-dev libcpp-httplib-dev
+  libxml2-dev libssl-dev libpng-dev zlib1g-dev libsqlite3-dev libcpp-httplib-dev libicu-dev
   qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-dejavu-core
   locales
   libgtest-dev libgmock-dev libbenchmark-dev

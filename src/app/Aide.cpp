@@ -24,6 +24,8 @@ bool AfficherAide(bool afficherCase, const std::string& texte) {
   return true;
 }
 
+void AfficherMessage(const std::string& texte) { Prompts().ShowHelp(texte, false); }
+
 // The program runs on more than Windows, so the sentence asks for the
 // version of the system rather than of Windows.
 void AfficherErreur(const std::string& texte) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -36,6 +37,22 @@ TPageService::TPageService(QObject* parent) : QWebEnginePage(parent) {
   // instead of being refused as an unknown protocol.
   if (!profile()->urlSchemeHandler("ostralune"))
     profile()->installUrlSchemeHandler("ostralune", new TSchemaProgramme(profile()));
+  QWebEngineCookieStore* magasin = profile()->cookieStore();
+  connect(magasin, &QWebEngineCookieStore::cookieAdded, this,
+          [this](const QNetworkCookie& cookie) { cookies_.append(cookie); });
+  connect(magasin, &QWebEngineCookieStore::cookieRemoved, this, [this](const QNetworkCookie& cookie) {
+    cookies_.removeIf([&](const QNetworkCookie& connu) { return connu.hasSameIdentifier(cookie); });
+  });
+}
+
+void TPageService::OublierCookies(const QUrl& site) {
+  const QString hote = site.host();
+  for (const QNetworkCookie& cookie : QList<QNetworkCookie>(cookies_)) {
+    // A host-only cookie names its host; a domain cookie, with or without
+    // its leading dot, covers the hosts below the domain.
+    const QString domaine = cookie.domain().startsWith('.') ? cookie.domain().mid(1) : cookie.domain();
+    if (hote == domaine || hote.endsWith('.' + domaine)) profile()->cookieStore()->deleteCookie(cookie);
+  }
 }
 
 bool TPageService::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {

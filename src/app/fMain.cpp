@@ -20,6 +20,7 @@ namespace ostralune {
 namespace {
 
 constexpr const char* kTitreSansNom = "Nouveau plan";
+constexpr const char* kTitreRecupere = "Plan récupéré (non enregistré)";
 constexpr int kLargeurMenu = 262;
 
 // The settings of the versions that kept them under the publisher's folder
@@ -88,7 +89,7 @@ void TfmMain::FormCreate() {
     return EditorMouseWheel(delta, pointer);
   };
   Editeur->Plan.OnPictureNeeded = [this](int32_t object, const std::string& key) {
-    Editeur->AttachObjectPicture(object, key);
+    Editeur->PictureNeeded(object, key);
   };
   Editeur->DataFolder = DossierDonnees;
   Editeur->SettingsLogin = [] { return LireParametre("Login"); };
@@ -104,6 +105,7 @@ void TfmMain::FormCreate() {
   RelierAction();
   RelierService();
   CreerBarreDeMenus();
+  RendreClavierAuPlan();
   resize(1000, 612);
   move(screen()->availableGeometry().center() - rect().center());
   MettreAJourTitre();
@@ -125,6 +127,20 @@ void TfmMain::CreerMenu() {
   for (TvrelMenuItem* section : Menu->Sections()) Menu->FitSection(*section);
 }
 
+// A command of the side menu hands the keyboard back to the plan, so that
+// its keys (M, O, Delete, Ctrl+Z) work at once.
+void TfmMain::RendreClavierAuPlan() {
+  Menu->setFocusPolicy(Qt::NoFocus);
+  // The labels have no meta-object of their own, so findChildren cannot
+  // tell them from other widgets.
+  for (QWidget* enfant : Menu->findChildren<QWidget*>())
+    if (auto* commande = dynamic_cast<TvrelMenuLabel*>(enfant))
+      commande->OnClick = [this, action = std::move(commande->OnClick)] {
+        if (action) action();
+        if (!ModeSite) Editeur->setFocus();
+      };
+}
+
 void TfmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (montre_) return;
@@ -135,25 +151,20 @@ void TfmMain::showEvent(QShowEvent* event) {
 void TfmMain::FormShow() {
   Editeur->setFocus();
   AfficherSite(true);
-  if (planArgument_.empty() && std::filesystem::exists(CopieDeSecours()) &&
-      prompts_.AskYesNo("Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\n"
-                        "Voulez vous recharger votre plan ?"))
-    if (OuvrirPlan(CopieDeSecours())) AfficherEditeur();
-  if (!planArgument_.empty()) OuvrirPlan(planArgument_);
+  if (planArgument_.empty())
+    ProposerRecuperation();
+  else
+    OuvrirPlan(planArgument_);
   SectionEditeur->Panel->hide();
   SelectionChange();
   MettreAJourTitre();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  if (PlanModifie()) {
-    const TReponse reponse = prompts_.AskYesNoCancel("Voulez vous sauvegarder ce plan avant de quitter ?");
-    if (reponse == TReponse::Annuler || (reponse == TReponse::Oui && !vmlEnregistrerOfflineClick())) {
-      event->ignore();
-      return;
-    }
-  }
-  event->accept();
+  if (PeutRemplacerPlan("Voulez vous sauvegarder ce plan avant de quitter ?"))
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TfmMain::FormDestroy() {
@@ -165,12 +176,11 @@ void TfmMain::FormDestroy() {
   LibererMessages();
 }
 
-std::string TfmMain::CopieDeSecours() const { return DossierDonnees + "LastUndo.plan"; }
-
 void TfmMain::MettreAJourTitre() {
   const std::string& titre = Editeur->PlanInfo.Titre;
+  const char* sansTitre = planRecupere_ ? kTitreRecupere : kTitreSansNom;
   setWindowTitle(QString::fromStdString(NomLogiciel + " - V" + VersionLogiciel + " - " +
-                                        (titre.empty() ? std::string(kTitreSansNom) : titre)));
+                                        (titre.empty() ? std::string(sansTitre) : titre)));
 }
 
 void TfmMain::AfficherStatut(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text)); }

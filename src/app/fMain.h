@@ -28,6 +28,14 @@
 
 namespace ostralune {
 
+// The questions asked before the plan being edited is replaced or the
+// program recovers a plan after a crash, and the failure of an online load.
+inline constexpr const char* kQuestionAutrePlan = "Voulez vous sauvegarder ce plan avant d'en ouvrir un autre ?";
+inline constexpr const char* kErreurChargementPlan =
+    "Une erreur s'est produite durant le chargement du plan. Veuillez recharger ce plan un peu plus tard.";
+inline constexpr const char* kQuestionRecuperation =
+    "Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\nVoulez vous recharger votre plan ?";
+
 class TfmMain : public QMainWindow {
  public:
   // The window and its editor put their questions through the prompts;
@@ -94,6 +102,9 @@ class TfmMain : public QMainWindow {
   void AfficherStatut(const std::string& text);
   // Whether the journal moved since the last open, save or new plan.
   bool PlanModifie() const;
+  // Before the plan is replaced: true when it is unchanged, or the user
+  // saved it or chose to let it go; false when the user cancelled.
+  bool PeutRemplacerPlan(const std::string& question);
 
   // Online plans.
   void OnConnect();
@@ -141,10 +152,20 @@ class TfmMain : public QMainWindow {
   // with.
   void NouveauPlan();
 
-  // The panels' edits.
-  void TrouChange();
-  void ObjetChange();
-  void PieceChange();
+  // The panels' edits: `source` is the control the user changed, and only
+  // its field is written, to the element the panels show.
+  void MurChange(const QObject* source);
+  void TrouChange(const QObject* source);
+  void ObjetChange(const QObject* source);
+  void PieceChange(const QObject* source);
+  // The element of that kind the panels were last filled with; 0 when they
+  // show none (a tool's hover selects walls without refilling them).
+  int32_t ElementAffiche(TSelKind kind) const;
+  // Every edit of the plan is journalled when it is made; edits of one
+  // field given the same `fusion` in a row make one entry.
+  void JournaliserPanneau(const std::string& label, const std::string& fusion = {});
+  // "Annuler" with the last entry's label, when there is one to undo.
+  void MontrerAnnuler();
   void sPieceCouleurMouseDown();
   void cbVoirClick();
   void vmlObjetDupliqueClick();
@@ -166,16 +187,33 @@ class TfmMain : public QMainWindow {
   static int NombreAuHasard();
   // An "ostralune://" link followed by a page of the service.
   void ObeirLienAction(const std::string& adresse);
+  // The plan of that key on the service, in place of the plan being edited.
+  void OuvrirPlanDuService(const std::string& cle);
   // The picture of a link followed while the object was selected; `echec`
   // tells the user when the service gives no picture.
   void PrendreImage(const std::string& image, const char* echec, int32_t objet);
   // The plan as it is now counts as saved.
   void MarquerEnregistre();
   std::string CopieDeSecours() const;
+  // Reads a plan file, checked aside first; false, with a message, when
+  // it is no plan (the plan being edited then stays).
+  bool LireFichierPlan(const std::string& path);
+  // What follows every plan read: the view, the journal's first entry,
+  // the panels and the caption.
+  void PlanLu();
+  void ProposerRecuperation();
+  bool RecupererPlan();
+  void MettreDeCoteCopieDeSecours();
+  void OublierCopiesMisesDeCote();
+  void RendreClavierAuPlan();
 
   TPrompts& prompts_;
   std::string planArgument_;
   bool montre_ = false;
+  // The plan came back from the crash-recovery copy and has no file yet.
+  bool planRecupere_ = false;
+  TSelKind kindAffiche_ = selNone;
+  int32_t indexAffiche_ = 0;
   uint64_t journalEnregistre_ = 0;
 };
 

@@ -3,10 +3,13 @@
 // the account commands.
 
 #include "app/Aide.h"
+#include "app/Dossiers.h"
 #include "app/Formater.h"
 #include "app/Identite.h"
+#include "app/Logins.h"
 #include "app/Utilisateur.h"
 #include "app/fMain.h"
+#include "net/ChargeurImages.h"
 #include "net/uNet.h"
 
 namespace ostralune {
@@ -35,6 +38,11 @@ void TfmMain::RelierService() {
   Net().OnConnect = [this] { OnConnect(); };
   Editeur->PictureAddress = [](const std::string& cle) { return Net().UrlObjet(cle); };
   Editeur->Download = [](const std::string& adresse) { return Telecharger(adresse).value_or(std::string()); };
+  // The pictures a plan read names come in the background and show as they
+  // arrive; the loader goes with the editor it serves.
+  auto* images = new TChargeurImages(DossierCache, Editeur);
+  images->OnImageArrivee = [this](const std::string& cle) { Editeur->PictureArrived(cle); };
+  Editeur->OnPictureMissing = [images](const std::string& cle) { images->Demander(cle); };
 }
 
 void TfmMain::OnConnect() {
@@ -45,14 +53,14 @@ void TfmMain::OnConnect() {
 
 bool TfmMain::SauverPlanInternet() {
   if (Editeur->Plan.WallCount == 0) {
-    AfficherAide(false, "Il n'y a rien à sauvegarder car votre plan est vide.");
+    AfficherMessage("Il n'y a rien à sauvegarder car votre plan est vide.");
     return false;
   }
   TPlanInfo copie = Editeur->PlanInfo;
   copie.Fichier = Editeur->PlanFile.EcrireXml();
   if (!Net().SauverPlan(copie)) {
-    AfficherAide(true,
-                 Formater("Le plan \"%s\" est n'a pas été sauvegardé correctement. Veuillez réésayer.", {copie.Titre}));
+    AfficherMessage(
+        Formater("Le plan \"%s\" est n'a pas été sauvegardé correctement. Veuillez réésayer.", {copie.Titre}));
     return false;
   }
   // The preview shows no selection.
@@ -63,18 +71,21 @@ bool TfmMain::SauverPlanInternet() {
     apercu = Net().SauverApercu(copie.PlanId, Editeur->Draw.MakeImage(50, false));
   } catch (const std::exception&) {
   }
-  AfficherAide(
-      true, Formater(apercu ? "Le plan \"%s\" est sauvegardé." : "Le plan \"%s\" est sauvegardé mais pas son aperçu.",
-                     {copie.Titre}));
+  // Only a full success is a tip; a lost preview is a failure to tell.
+  if (apercu)
+    AfficherAide(true, Formater("Le plan \"%s\" est sauvegardé.", {copie.Titre}));
+  else
+    AfficherMessage(Formater("Le plan \"%s\" est sauvegardé mais pas son aperçu.", {copie.Titre}));
   Editeur->PlanInfo = copie;
   MarquerEnregistre();
+  OublierCopiesMisesDeCote();
   return true;
 }
 
 void TfmMain::SauverPlanClick() {
   const TPlanInfo& info = Editeur->PlanInfo;
-  if (!info.PlanId.empty() && info.LoginCree != Utilisateur.Login && info.Partage == partageLecture) {
-    AfficherAide(true, Formater(ConseilPartage(partageLecture), {info.LoginCree}));
+  if (!info.PlanId.empty() && !MemeLogin(info.LoginCree, Utilisateur.Login) && info.Partage == partageLecture) {
+    AfficherMessage(Formater(ConseilPartage(partageLecture), {info.LoginCree}));
     return;
   }
   if (SauverPlanInternet()) {
@@ -102,9 +113,7 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
   if (rapport) {
     // The user id is a credential: the report names the user by login.
     Net().SignalerErreur(Formater(rapport, {plan.PlanId, Utilisateur.Login}));
-    AfficherAide(false,
-                 "Une erreur s'est produite durant le chargement du plan. Veuillez recharger ce plan un peu plus "
-                 "tard.");
+    AfficherMessage(kErreurChargementPlan);
     return false;
   }
   ViderPlan();
@@ -116,7 +125,7 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
   AfficherEditeur();
   Editeur->Repaint();
   TPlanInfo& info = Editeur->PlanInfo;
-  if (info.LoginCree != Utilisateur.Login) {
+  if (!MemeLogin(info.LoginCree, Utilisateur.Login)) {
     if (info.Partage == partageUtilisation) info.PlanId.clear();
     if (const std::string conseil = ConseilPartage(info.Partage); !conseil.empty())
       AfficherAide(true, Formater(conseil, {info.LoginCree}));
@@ -128,7 +137,7 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
 void TfmMain::mlChargerPlanClick() {
   if (!Net().Connecte) Net().Connecter(true);
   if (!Net().Connecte) {
-    AfficherAide(false, "Vous devez être connecté pour charger un plan.");
+    AfficherMessage("Vous devez être connecté pour charger un plan.");
     return;
   }
   Naviguer(UrlSite + "/fr/mesplans?t=" + std::to_string(NombreAuHasard()), true);
@@ -136,7 +145,13 @@ void TfmMain::mlChargerPlanClick() {
 }
 
 void TfmMain::vrelMenuLabel1Click() {
-  Net().Connecte = false;
+  Net().Deconnecter();
+  // The pages know the user by the session cookie of the home page loaded
+  // at login: without it, and on a home page without the user id, they
+  // know nobody.
+  for (const std::string& adresse : {UrlService, UrlSite})
+    PageService->OublierCookies(QUrl(QString::fromStdString(adresse)));
+  Naviguer(PageAccueil(false), true);
   Net().Connecter(false);
 }
 

@@ -23,6 +23,7 @@ void TfmMain::ViderPlan() {
   ShowZoom(0.05);
   Editeur->PlanInfo = TPlanInfo{};
   Editeur->ClearUndo();
+  planRecupere_ = false;
   MarquerEnregistre();
 }
 
@@ -30,7 +31,13 @@ void TfmMain::MarquerEnregistre() { journalEnregistre_ = Editeur->Journal.Revisi
 
 bool TfmMain::PlanModifie() const { return Editeur->Journal.Revision() != journalEnregistre_; }
 
-bool TfmMain::OuvrirPlan(const std::string& path) {
+bool TfmMain::PeutRemplacerPlan(const std::string& question) {
+  if (!PlanModifie()) return true;
+  const TReponse reponse = prompts_.AskYesNoCancel(question);
+  return reponse == TReponse::Non || (reponse == TReponse::Oui && vmlEnregistrerOfflineClick());
+}
+
+bool TfmMain::LireFichierPlan(const std::string& path) {
   // Read aside first: a file that is no plan must not cost the plan being
   // edited.
   std::string texte;
@@ -47,19 +54,44 @@ bool TfmMain::OuvrirPlan(const std::string& path) {
     // user: the reason above stands.
   }
   if (texte.empty() || !Editeur->PlanFile.LireXml(texte)) {
-    AfficherAide(false, "Impossible d'ouvrir le plan \"" + path + "\" :\r\n" + raison);
+    AfficherMessage("Impossible d'ouvrir le plan \"" + path + "\" :\r\n" + raison);
     return false;
   }
-  Editeur->PlanInfo.NomFichier = path;
-  Editeur->PlanInfo.Titre = TitreDuFichier(path);
+  return true;
+}
+
+void TfmMain::PlanLu() {
   // A selection of the previous plan would name another plan's element.
   Editeur->Plan.Select(0, selNone);
   ShowZoom(Editeur->Plan.zx);
   Editeur->AddUndo("Plan de départ");
-  MarquerEnregistre();
   Editeur->Repaint();
   SelectionChange();
   MettreAJourTitre();
+}
+
+bool TfmMain::OuvrirPlan(const std::string& path) {
+  if (!LireFichierPlan(path)) return false;
+  Editeur->PlanInfo.NomFichier = path;
+  Editeur->PlanInfo.Titre = TitreDuFichier(path);
+  planRecupere_ = false;
+  PlanLu();
+  MarquerEnregistre();
+  MettreAJourTitre();
+  return true;
+}
+
+bool TfmMain::RecupererPlan() {
+  if (!LireFichierPlan(CopieDeSecours())) {
+    MettreDeCoteCopieDeSecours();
+    return false;
+  }
+  // The copy is no file of the user's: "Enregistrer" asks where to save,
+  // and the plan counts as changed until it is saved.
+  Editeur->PlanInfo.NomFichier.clear();
+  Editeur->PlanInfo.Titre.clear();
+  planRecupere_ = true;
+  PlanLu();
   return true;
 }
 
@@ -75,6 +107,7 @@ bool TfmMain::EnregistrerPlan(const std::string& path) {
       return false;
     }
     MarquerEnregistre();
+    OublierCopiesMisesDeCote();
     QThread::msleep(static_cast<unsigned long>(PauseApresEnregistrement));
   }
   MettreAJourTitre();
@@ -99,7 +132,7 @@ void TfmMain::CreerBarreDeMenus() {
 }
 
 void TfmMain::mlNouveauPlanClick() {
-  if (Editeur->Plan.WallCount > 0) {
+  if (Editeur->Plan.WallCount > 0 || PlanModifie()) {
     const TReponse reponse = prompts_.AskYesNoCancel(kQuestionNouveauPlan);
     if (reponse == TReponse::Annuler || (reponse == TReponse::Oui && !SauverPlanInternet())) return;
   }
@@ -108,7 +141,7 @@ void TfmMain::mlNouveauPlanClick() {
 }
 
 void TfmMain::vmlNouveauOfflineClick() {
-  if (Editeur->Plan.WallCount > 0) {
+  if (Editeur->Plan.WallCount > 0 || PlanModifie()) {
     const TReponse reponse = prompts_.AskYesNoCancel(kQuestionNouveauPlan);
     if (reponse == TReponse::Annuler || (reponse == TReponse::Oui && !vmlEnregistrerOfflineClick())) return;
   }
@@ -125,6 +158,7 @@ void TfmMain::NouveauPlan() {
 }
 
 void TfmMain::vmlOuvrirOfflineClick() {
+  if (!PeutRemplacerPlan(kQuestionAutrePlan)) return;
   const std::string path = prompts_.AskOpenFile();
   if (!path.empty()) OuvrirPlan(path);
 }

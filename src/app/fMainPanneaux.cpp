@@ -40,25 +40,27 @@ void TfmMain::CreerPanneaux() {
 void TfmMain::RelierPanneaux() {
   for (QComboBox* ab : {pMur->cbMurPointAB, pTrou->cbTrouPointAB})
     connect(ab, &QComboBox::activated, this, [this] { SelectionChange(); });
-  for (TUnitEdit* entree : {pMur->ueMurLong, pMur->ueMurEpais, pTrou->ueTrouLarge, pTrou->ueTroudCoin1})
-    entree->OnChange = [this](TUnitEdit&) { TrouChange(); };
+  for (TUnitEdit* entree : {pMur->ueMurLong, pMur->ueMurEpais})
+    entree->OnChange = [this](TUnitEdit& source) { MurChange(&source); };
+  for (TUnitEdit* entree : {pTrou->ueTrouLarge, pTrou->ueTroudCoin1})
+    entree->OnChange = [this](TUnitEdit& source) { TrouChange(&source); };
   for (QComboBox* liste : {pTrou->cbTrouSorte, pTrou->cbTrouVolet})
-    connect(liste, &QComboBox::currentIndexChanged, this, [this] { TrouChange(); });
-  connect(pTrou->cbTrouCote, &QCheckBox::clicked, this, [this] { TrouChange(); });
+    connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { TrouChange(liste); });
+  connect(pTrou->cbTrouCote, &QCheckBox::clicked, this, [this] { TrouChange(pTrou->cbTrouCote); });
 
   for (TUnitEdit* entree : {pObjet->ueObjetL, pObjet->ueObjetH})
-    entree->OnChange = [this](TUnitEdit&) { ObjetChange(); };
-  connect(pObjet->seObjetA, &QSpinBox::valueChanged, this, [this] { ObjetChange(); });
-  connect(pObjet->eObjetNom, &QLineEdit::textChanged, this, [this] { ObjetChange(); });
-  connect(pObjet->cbObjetBordure, &QCheckBox::clicked, this, [this] { ObjetChange(); });
+    entree->OnChange = [this](TUnitEdit& source) { ObjetChange(&source); };
+  connect(pObjet->seObjetA, &QSpinBox::valueChanged, this, [this] { ObjetChange(pObjet->seObjetA); });
+  connect(pObjet->eObjetNom, &QLineEdit::textChanged, this, [this] { ObjetChange(pObjet->eObjetNom); });
+  connect(pObjet->cbObjetBordure, &QCheckBox::clicked, this, [this] { ObjetChange(pObjet->cbObjetBordure); });
   pObjet->vmlObjetDuplique->OnClick = [this] { vmlObjetDupliqueClick(); };
   pObjet->vmlObjetRechercheImage->OnClick = [this] { RechercherImageClick(); };
   pObjet->vmlObjetSupprimeImage->OnClick = [this] { vmlObjetSupprimeImageClick(); };
   for (TvrelMenuLabel* suppression : {pMur->vmlMurSupprime, pTrou->vrelMenuLabel4, pObjet->vrelMenuLabel5})
     suppression->OnClick = [this] { vmlMurSupprimeClick(); };
 
-  connect(pPiece->ePieceNom, &QLineEdit::textChanged, this, [this] { PieceChange(); });
-  connect(pPiece->cbPieceSorte, &QComboBox::currentIndexChanged, this, [this] { PieceChange(); });
+  connect(pPiece->ePieceNom, &QLineEdit::textChanged, this, [this] { PieceChange(pPiece->ePieceNom); });
+  connect(pPiece->cbPieceSorte, &QComboBox::currentIndexChanged, this, [this] { PieceChange(pPiece->cbPieceSorte); });
   pPiece->sPieceCouleur->OnMouseDown = [this] { sPieceCouleurMouseDown(); };
 
   for (QCheckBox* boite : pAffichage->Cases()) connect(boite, &QCheckBox::clicked, this, [this] { cbVoirClick(); });
@@ -75,12 +77,12 @@ void TfmMain::SelectionChange() {
     pObjet->vmlObjetDuplique->setVisible(plan.Selected(selObject) > 0);
     pAction->vmlAddObjet->setVisible(plan.WallCount > 3);
     pAction->vmlTelemetreLaser->setVisible(plan.WallCount > 3);
-    const bool annuler = Editeur->Journal.CanUndo();
-    pAction->vmlUndo->setVisible(annuler);
-    if (annuler) pAction->vmlUndo->setToolTip(QString::fromStdString(Editeur->Journal.LastLabel()));
+    MontrerAnnuler();
 
     pFichier->Panneau->setVisible(plan.SelIndex == 0);
     pAffichage->Panneau->setVisible(plan.SelIndex == 0 && !ModeSite);
+    kindAffiche_ = plan.SelKind;
+    indexAffiche_ = plan.SelIndex;
     const int32_t trou = plan.Selected(selOpening);
     const int32_t mur = plan.Selected(selWall);
     const int32_t objet = plan.Selected(selObject);
@@ -98,47 +100,88 @@ void TfmMain::SelectionChange() {
   MenuArrangeItems();
 }
 
-void TfmMain::TrouChange() {
-  if (Filling) return;
-  TBlomaPlan& plan = Editeur->Plan;
-  if (const int32_t trou = plan.Selected(selOpening); trou > 0) {
-    {
-      Garde application(Applying);
-      pTrou->Appliquer(plan, trou);
-    }
-    SelectionChange();
-    Editeur->Repaint();
-  } else if (const int32_t mur = plan.Selected(selWall); mur > 0) {
-    try {
-      Garde application(Applying);
-      pMur->Appliquer(plan, mur);
-    } catch (const std::overflow_error&) {
-      plan.Status("Le plan sortirait des dimensions possibles : l'opération est annulée.");
-    }
-    Editeur->Repaint();
-  }
+void TfmMain::MontrerAnnuler() {
+  const bool annuler = Editeur->Journal.CanUndo();
+  pAction->vmlUndo->setVisible(annuler);
+  if (annuler) pAction->vmlUndo->setToolTip(QString::fromStdString(Editeur->Journal.LastLabel()));
 }
 
-void TfmMain::ObjetChange() {
-  const int32_t objet = Editeur->Plan.Selected(selObject);
+int32_t TfmMain::ElementAffiche(TSelKind kind) const {
+  const TBlomaPlan& plan = Editeur->Plan;
+  const int32_t count = kind == selWall      ? plan.WallCount
+                        : kind == selOpening ? plan.OpeningCount
+                        : kind == selObject  ? plan.ObjectCount
+                        : kind == selRoom    ? plan.RoomCount
+                                             : 0;
+  return kindAffiche_ == kind && indexAffiche_ >= 1 && indexAffiche_ <= count ? indexAffiche_ : 0;
+}
+
+void TfmMain::JournaliserPanneau(const std::string& label, const std::string& fusion) {
+  Editeur->AddUndo(label, fusion);
+  MontrerAnnuler();
+  MenuArrangeItems();
+}
+
+void TfmMain::MurChange(const QObject* source) {
+  const int32_t mur = ElementAffiche(selWall);
+  if (Filling || mur <= 0) return;
+  bool change = false;
+  try {
+    Garde application(Applying);
+    change = pMur->Appliquer(Editeur->Plan, mur, source);
+  } catch (const std::overflow_error&) {
+    Editeur->Plan.Status("Le plan sortirait des dimensions possibles : l'opération est annulée.");
+  }
+  if (!change) return;
+  Editeur->Repaint();
+  JournaliserPanneau("Modification mur");
+}
+
+void TfmMain::TrouChange(const QObject* source) {
+  const int32_t trou = ElementAffiche(selOpening);
+  if (Filling || trou <= 0) return;
+  bool change = false;
+  {
+    Garde application(Applying);
+    change = pTrou->Appliquer(Editeur->Plan, trou, source);
+  }
+  {
+    // The panel shows where the opening ended up within its wall.
+    Garde remplissage(Filling);
+    pTrou->Remplir(Editeur->Plan, trou);
+  }
+  if (!change) return;
+  Editeur->Repaint();
+  JournaliserPanneau("Modification ouverture");
+}
+
+void TfmMain::ObjetChange(const QObject* source) {
+  const int32_t objet = ElementAffiche(selObject);
   if (Filling || objet <= 0) return;
+  bool change = false;
   {
     Garde application(Applying);
-    pObjet->Appliquer(Editeur->Plan, objet);
+    change = pObjet->Appliquer(Editeur->Plan, objet, source);
   }
-  Editeur->PendingUndoLabel = "Modification objet";
+  if (!change) return;
   Editeur->Repaint();
+  // A name typed letter by letter, or a rotation stepped, is one edit.
+  const char* champ = source == pObjet->eObjetNom ? "nom objet " : source == pObjet->seObjetA ? "rotation objet " : "";
+  JournaliserPanneau("Modification objet", *champ ? champ + std::to_string(objet) : std::string());
 }
 
-void TfmMain::PieceChange() {
-  const int32_t piece = Editeur->Plan.Selected(selRoom);
+void TfmMain::PieceChange(const QObject* source) {
+  const int32_t piece = ElementAffiche(selRoom);
   if (Filling || piece <= 0) return;
+  bool change = false;
   {
     Garde application(Applying);
-    pPiece->Appliquer(Editeur->Plan, piece);
+    change = pPiece->Appliquer(Editeur->Plan, piece, source);
   }
-  Editeur->PendingUndoLabel = "Modification pièce";
+  if (!change) return;
   Editeur->Repaint();
+  JournaliserPanneau("Modification pièce",
+                     source == pPiece->ePieceNom ? "nom pièce " + Editeur->Plan.Rooms[piece].hash : std::string());
 }
 
 void TfmMain::sPieceCouleurMouseDown() {
@@ -148,7 +191,7 @@ void TfmMain::sPieceCouleurMouseDown() {
                              static_cast<uint8_t>(actuelle.blue())));
   if (!choisie) return;
   pPiece->sPieceCouleur->SetCouleur(QColor(*choisie & 0xFF, (*choisie >> 8) & 0xFF, (*choisie >> 16) & 0xFF));
-  PieceChange();
+  PieceChange(pPiece->sPieceCouleur);
 }
 
 void TfmMain::cbVoirClick() {
@@ -159,25 +202,28 @@ void TfmMain::cbVoirClick() {
 }
 
 void TfmMain::vmlObjetDupliqueClick() {
-  const int32_t objet = Editeur->Plan.Selected(selObject);
+  const int32_t objet = ElementAffiche(selObject);
   if (objet <= 0) return;
   try {
     Editeur->Plan.DuplicateObject(objet);
   } catch (const std::out_of_range& e) {
     prompts_.ShowError(std::string("Le plan est plein : ") + e.what());
+    return;
   }
   Editeur->Repaint();
+  JournaliserPanneau("Dupliquer un objet");
 }
 
 void TfmMain::vmlObjetSupprimeImageClick() {
   if (!prompts_.AskYesNo(Traduire("BLOMA_OBJET_SUPP_IMAGE"))) return;
-  const int32_t objet = Editeur->Plan.Selected(selObject);
+  const int32_t objet = ElementAffiche(selObject);
   if (objet <= 0) return;
   TObjet& o = Editeur->Plan.Objects[objet];
   o.picture.reset();
   o.thumbnail.reset();
   o.cle.clear();
   Editeur->Repaint();
+  JournaliserPanneau("Supprimer l'image");
   SelectionChange();
 }
 

@@ -150,15 +150,25 @@ bool TfmMain::WebBrowserBeforeNavigate2(const std::string& adresse, const QUrl& 
 void TfmMain::ObeirLienAction(const std::string& adresse) {
   const TLienAction lien = *LireLienAction(adresse);
   if (lien.Action == "open" && !lien.Parametre.empty()) {
-    TPlanInfo plan;
-    std::string message;
-    Net().ChargerPlan(lien.Parametre, plan, message);
-    if (!message.empty())
-      AfficherAide(false, message);
-    else
-      ChargerPlanInternet(plan);
+    if (PeutRemplacerPlan(kQuestionAutrePlan)) OuvrirPlanDuService(lien.Parametre);
   } else if (lien.Action == "editeur") {
     AfficherEditeur();
+  }
+}
+
+void TfmMain::OuvrirPlanDuService(const std::string& cle) {
+  TPlanInfo plan;
+  try {
+    std::string message;
+    Net().ChargerPlan(cle, plan, message);
+    if (!message.empty())
+      AfficherMessage(message);
+    else
+      ChargerPlanInternet(plan);
+  } catch (const std::exception&) {
+    // The user id is a credential: the report names the user by login.
+    Net().SignalerErreur(Formater("Erreur 1 param2=%s planid=%s userid=%s", {cle, plan.PlanId, Utilisateur.Login}));
+    AfficherMessage(kErreurChargementPlan);
   }
 }
 
@@ -166,10 +176,13 @@ void TfmMain::PrendreImage(const std::string& image, const char* echec, int32_t 
   {
     CurseurOccupe occupe;
     const std::string cle = Net().AjouterUrlObjet(image);
-    if (cle.empty())
+    if (cle.empty()) {
       prompts_.ShowError(echec);
-    else
+    } else if (objet <= Editeur->Plan.ObjectCount) {
+      const std::string avant = Editeur->Plan.Objects[static_cast<size_t>(objet)].cle;
       Editeur->AttachObjectPicture(objet, cle);
+      if (Editeur->Plan.Objects[static_cast<size_t>(objet)].cle != avant) JournaliserPanneau("Image de l'objet");
+    }
     AfficherEditeur();
     SelectionChange();
   }

@@ -69,11 +69,6 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
   } else if (plan.ShowRooms && (hit = RoomAt(plan, m)) != 0) {
     plan.Select(hit, selRoom);
   }
-  // Panel edits made since the last click become one journal entry.
-  if (!e.PendingUndoLabel.empty()) {
-    e.AddUndo(e.PendingUndoLabel);
-    e.PendingUndoLabel.clear();
-  }
   e.Repaint();
   if (plan.SelIndex != oldIndex || plan.SelKind != oldKind) e.SelectionChanged();
 }
@@ -83,7 +78,9 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
 void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before) {
   TBlomaPlan& plan = e.Plan;
   auto groupOf = [&](int32_t k) -> int32_t& { return plan.Objects[static_cast<size_t>(k)].groupe; };
+  bool regrouped = false;
   if (TBloma::CtrlHeld()) {
+    regrouped = groupOf(object) != -1;
     groupOf(object) = -1;
   } else if (TBloma::ShiftHeld() && InTable(before, plan.ObjectCount)) {
     const int32_t fresh = ++plan.LastGroup;
@@ -96,7 +93,10 @@ void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t befor
     }
     groupOf(before) = fresh;
     groupOf(object) = fresh;
+    regrouped = true;
   }
+  // The groups are saved with the plan: a change of them is an edit.
+  if (regrouped) e.AddUndo("Groupes d'objets");
   plan.Select(object, selObject);
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
     TObjet& o = plan.Objects[static_cast<size_t>(k)];
@@ -203,15 +203,15 @@ void TSelectTool::SplitWallsAt(TBlomaPlan& plan, int32_t corner) {
 void TSelectTool::Release(TBloma& e) {
   TBlomaPlan& plan = e.Plan;
   if (const int32_t c = plan.Selected(selCorner); InTable(c, plan.CornerCount)) {
-    plan.Recentre();
+    e.Recentre();
     SplitWallsAt(plan, c);
     e.CleanUp();
     e.Repaint();
     if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_COIN"));
     e.SelectionChanged();
-    plan.Recentre();
+    e.Recentre();
   } else if (const int32_t w = plan.Selected(selWall); InTable(w, plan.WallCount)) {
-    plan.Recentre();
+    e.Recentre();
     const TMur ends = plan.Walls[static_cast<size_t>(w)];
     SplitWallsAt(plan, ends.cornerA);
     SplitWallsAt(plan, ends.cornerB);
@@ -220,7 +220,7 @@ void TSelectTool::Release(TBloma& e) {
     if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_MUR"));
     e.SelectionChanged();
   } else if (const int32_t k = plan.Selected(selObject); plan.ShowObjects && InTable(k, plan.ObjectCount)) {
-    plan.Recentre();
+    e.Recentre();
     e.Repaint();
     if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_OBJET"));
     e.SelectionChanged();

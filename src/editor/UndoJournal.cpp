@@ -44,9 +44,16 @@ std::string Uncompress(const std::string& packed, size_t size) {
 
 }  // namespace
 
-void TUndoJournal::Add(const std::string& label, const std::string& planText) {
-  Entry entry{label, Compress(planText), planText.size()};
+void TUndoJournal::Add(const std::string& label, const std::string& planText, TDecalage decalage) {
+  Entry entry{label, Compress(planText), planText.size(), decalage};
   entries_.push_back(std::move(entry));
+  ++revision_;
+}
+
+void TUndoJournal::ReplaceLast(const std::string& label, const std::string& planText, TDecalage decalage) {
+  if (entries_.empty()) return Add(label, planText, decalage);
+  Entry entry{label, Compress(planText), planText.size(), decalage};
+  entries_.back() = std::move(entry);
   ++revision_;
 }
 

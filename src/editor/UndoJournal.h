@@ -9,12 +9,22 @@
 
 namespace ostralune {
 
+// How far the editor's releases have moved the plan to its origin, added up
+// over the session: two states' shifts tell how their coordinates relate.
+struct TDecalage {
+  int64_t x = 0;
+  int64_t y = 0;
+};
+
 class TUndoJournal {
  public:
   // Either the entry is recorded whole or, when memory runs out
   // (std::bad_alloc) or compression fails (std::runtime_error), the journal
   // is left as it was.
-  void Add(const std::string& label, const std::string& planText);
+  void Add(const std::string& label, const std::string& planText, TDecalage decalage = {});
+  // The last entry's state and label become these, under the same
+  // guarantee; with no entry, the same as Add.
+  void ReplaceLast(const std::string& label, const std::string& planText, TDecalage decalage = {});
   // The entry before the last, for undo, then drops the last entry. Only
   // when there are at least two entries, otherwise std::logic_error; when
   // it throws, nothing changes.
@@ -31,6 +41,7 @@ class TUndoJournal {
   size_t Count() const { return entries_.size(); }
   const std::string& Label(size_t i) const { return entries_[i].label; }
   const std::string& LastLabel() const { return entries_.back().label; }
+  TDecalage LastDecalage() const { return entries_.back().decalage; }
   // The plan text of entry i (std::out_of_range beyond Count()).
   std::string Snapshot(size_t i) const;
   // Memory the snapshots take, compressed.
@@ -41,6 +52,7 @@ class TUndoJournal {
     std::string label;
     std::string compressed;
     size_t size = 0;
+    TDecalage decalage;
   };
   std::vector<Entry> entries_;
   uint64_t revision_ = 0;

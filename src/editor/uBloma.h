@@ -69,7 +69,6 @@ class TBloma : public QWidget {
   TBlomaFichier PlanFile{Plan};
   TPlanInfo PlanInfo;
   TUndoJournal Journal;
-  std::string PendingUndoLabel;
 
   // Where the crash-recovery copy and the picture cache live; empty while
   // unknown (no copy is written then).
@@ -77,10 +76,14 @@ class TBloma : public QWidget {
   // The "Login" setting: a plan created by someone else is never written
   // to the recovery copy.
   std::function<std::string()> SettingsLogin;
-  // The online service, for pictures missing from the cache: the address
-  // of a picture key, and the bytes at an address (empty when none).
+  // The online service, for the picture the user chose when the cache
+  // lacks it: the address of a picture key, and the bytes at an address
+  // (empty when none).
   std::function<std::string(const std::string& key)> PictureAddress;
   std::function<std::string(const std::string& address)> Download;
+  // A picture the plan names but the cache lacks, to be fetched in the
+  // background; PictureArrived is called once it is in the cache.
+  std::function<void(const std::string& key)> OnPictureMissing;
 
   // Renders the whole plan into the off-screen image and shows it now.
   void Repaint();
@@ -92,11 +95,30 @@ class TBloma : public QWidget {
   void DeleteSelection();
   void ClearSelection();
 
-  void AddUndo(const std::string& label);
+  // Records the plan as it is now and refreshes the recovery copy. Edits
+  // that give the same non-empty merge key one after the other (a name
+  // typed letter by letter) make one entry, the last state winning.
+  void AddUndo(const std::string& label, const std::string& mergeKey = {});
+  // Back to the entry before the last. The view stays as the user left it:
+  // the same scale, and what the undone edit did not move stays where it is
+  // on screen.
   void Undo();
   void ClearUndo();
 
+  // The picture the user chose for an object: from the cache, or fetched
+  // now; the object takes the key only with its picture.
   void AttachObjectPicture(int32_t object, const std::string& key);
+  // The document's request for the picture of a key it holds (a plan read,
+  // an object copied): the cached picture at once, else OnPictureMissing.
+  // Never waits on the network.
+  void PictureNeeded(int32_t object, const std::string& key);
+  // The picture of a key reached the cache: every object of that key still
+  // without a picture shows it. The plan's content is unchanged, so nothing
+  // is journalled.
+  void PictureArrived(const std::string& key);
+
+  // The release's move of the plan to its origin, the view following.
+  void Recentre();
 
   // The release's clean-up: short and duplicate walls, shared corners,
   // openings within their walls, outlines and rooms.
@@ -128,6 +150,8 @@ class TBloma : public QWidget {
   void Render();
 
   TPrompts& prompts_;
+  std::string mergeKey_;
+  TDecalage decalage_;
   std::array<std::unique_ptr<TBlomaTool>, 5> tools_;
   QImage buffer_;
 };

@@ -1,19 +1,25 @@
 // The undo journal of the plan view, the crash-recovery copy, and object
 // pictures from the picture cache or the service.
 
-#include <filesystem>
+#include <tuple>
 
 #include "app/Dossiers.h"
 #include "app/FichierOctets.h"
+#include "app/Logins.h"
 #include "app/uCommun.h"
 #include "editor/uBloma.h"
+#include "plan/Arith32.h"
 #include "render/ObjectPicture.h"
 
 namespace ostralune {
 
-void TBloma::AddUndo(const std::string& label) {
+void TBloma::AddUndo(const std::string& label, const std::string& mergeKey) {
   const std::string text = PlanFile.EcrireXml();
-  Journal.Add(label, text);
+  if (!mergeKey.empty() && mergeKey == mergeKey_)
+    Journal.ReplaceLast(label, text, decalage_);
+  else
+    Journal.Add(label, text, decalage_);
+  mergeKey_ = mergeKey;
   WriteRecoveryCopy(text);
 }
 
@@ -22,7 +28,7 @@ void TBloma::AddUndo(const std::string& label) {
 // the copy is written beside and renamed, so the previous copy survives it.
 void TBloma::WriteRecoveryCopy(const std::string& planText) {
   if (DataFolder.empty()) return;
-  if (!PlanInfo.LoginCree.empty() && (!SettingsLogin || PlanInfo.LoginCree != SettingsLogin())) return;
+  if (!PlanInfo.LoginCree.empty() && (!SettingsLogin || !MemeLogin(PlanInfo.LoginCree, SettingsLogin()))) return;
   try {
     RemplacerFichier(DataFolder + "LastUndo.plan", Chiffrer(planText, PlanFile.CleChiffrement));
   } catch (const std::exception&) {
@@ -31,32 +37,46 @@ void TBloma::WriteRecoveryCopy(const std::string& planText) {
 
 void TBloma::Undo() {
   if (!Journal.CanUndo()) return;
+  // The snapshot holds the view of its time; undo gives back the plan only.
+  const auto [x0, y0, zx, zy] = std::tuple(Plan.x0, Plan.y0, Plan.zx, Plan.zy);
   PlanFile.LireXml(Journal.StepBack());
+  const TDecalage avant = Journal.LastDecalage();
+  try {
+    // The snapshot's coordinates lie where the releases since then moved
+    // the plan from: the view follows them back.
+    const int32_t ex = Add32(x0, Round(static_cast<double>(decalage_.x - avant.x) * zx));
+    const int32_t ey = Add32(y0, Round(static_cast<double>(decalage_.y - avant.y) * zy));
+    std::tie(Plan.x0, Plan.y0, Plan.zx, Plan.zy) = std::tuple(ex, ey, zx, zy);
+  } catch (const std::overflow_error&) {
+    // Too far to follow: the snapshot's own view.
+  }
+  decalage_ = avant;
+  mergeKey_.clear();
   Plan.Select(0, selNone);
   Repaint();
   SelectionChanged();
 }
 
-void TBloma::ClearUndo() { Journal.Clear(); }
+void TBloma::Recentre() {
+  const TPoint d = Plan.Recentre();
+  decalage_.x += d.x;
+  decalage_.y += d.y;
+}
+
+void TBloma::ClearUndo() {
+  Journal.Clear();
+  mergeKey_.clear();
+}
 
 void TBloma::AttachObjectPicture(int32_t object, const std::string& key) {
-  if (key.empty() || object < 1 || object > Plan.ObjectCount || DataFolder.empty() || !IsCacheFileName(key)) return;
+  if (object < 1 || object > Plan.ObjectCount || DataFolder.empty() || !IsCacheFileName(key)) return;
   const std::string cache = DossierCacheDe(DataFolder);
-  const std::string file = cache + key + ".img";
-  std::error_code error;
-  if (!std::filesystem::exists(file, error) && PictureAddress && Download) {
-    const std::string address = PictureAddress(key);
-    const std::string bytes = address.empty() ? std::string() : Download(address);
-    if (!bytes.empty()) {
-      std::filesystem::create_directories(cache, error);
-      try {
-        RemplacerFichier(file, bytes);
-      } catch (const TFileError&) {
-        return;  // no picture, silently
-      }
-    }
-  }
-  AttachPictureFromCache(Plan, object, key, cache);
+  if (AttachPictureFromCache(Plan, object, key, cache)) return;
+  // The user waits for the picture chosen. Only a whole image is cached, so
+  // a broken download is fetched again next time instead of staying.
+  const std::string address = PictureAddress ? PictureAddress(key) : std::string();
+  if (!address.empty() && Download && StorePictureInCache(cache, key, Download(address)))
+    AttachPictureFromCache(Plan, object, key, cache);
 }
 
 }  // namespace ostralune

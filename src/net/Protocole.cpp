@@ -68,12 +68,12 @@ NameValueList Valeurs(const std::vector<std::string_view>& lignes) {
   return valeurs;
 }
 
-}  // namespace
-
-std::string EncoderUrl(const std::string& texte) {
+// Each byte other than "-", ".", "_", a digit or an ASCII letter becomes
+// "%XX".
+std::string EncoderOctets(const std::string& octets) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string code;
-  for (const char c : Utf8VersWindows1252(texte)) {
+  for (const char c : octets) {
     const auto octet = static_cast<unsigned char>(c);
     if (std::isalnum(octet) && octet < 128) {
       code += c;
@@ -88,13 +88,20 @@ std::string EncoderUrl(const std::string& texte) {
   return code;
 }
 
+}  // namespace
+
+std::string EncoderUrl(const std::string& texte) { return EncoderOctets(Utf8VersWindows1252(texte)); }
+
 std::string AdresseRequete(const std::string& urlService, uint64_t tick) {
   return urlService + (urlService.find('?') == std::string::npos ? "?" : "&") + "t=" + std::to_string(tick);
 }
 
 std::string CorpsRequete(const char* action, std::initializer_list<TChamp> champs) {
   std::string corps = std::string("action=") + action;
-  for (const TChamp& champ : champs) corps += std::string("&") + champ.Nom + "=" + EncoderUrl(champ.Valeur);
+  for (const TChamp& champ : champs) {
+    const bool octets = champ.Genre == TGenreChamp::Octets;
+    corps += std::string("&") + champ.Nom + "=" + (octets ? EncoderOctets(champ.Valeur) : EncoderUrl(champ.Valeur));
+  }
   return corps;
 }
 

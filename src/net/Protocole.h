@@ -19,9 +19,14 @@ std::string EncoderUrl(const std::string& texte);
 // The endpoint's address with the "t=" number that keeps caches away.
 std::string AdresseRequete(const std::string& urlService, uint64_t tick);
 
+// A field's value is UTF-8 text, sent as its Windows-1252 bytes, or bytes
+// sent as they are (the plan text, already ISO-8859-1).
+enum class TGenreChamp { Texte, Octets };
+
 struct TChamp {
   const char* Nom;
   std::string Valeur;
+  TGenreChamp Genre = TGenreChamp::Texte;
 };
 
 // "action=<action>&name=value...". Every value is percent-encoded, so that

@@ -85,8 +85,8 @@ QLabel* Libelle(const char* texte, const QRect& place, Qt::Alignment alignement,
   return libelle;
 }
 
-QLineEdit* Saisie(const char* texte, const QRect& place, QWidget* parent) {
-  auto* saisie = new QLineEdit(QString::fromUtf8(texte), parent);
+QLineEdit* Saisie(const std::string& texte, const QRect& place, QWidget* parent) {
+  auto* saisie = new QLineEdit(QString::fromStdString(texte), parent);
   saisie->setGeometry(place);
   return saisie;
 }
@@ -154,9 +154,12 @@ TfmNetEnregistrement::TfmNetEnregistrement(std::function<std::string()> testerCo
                    Qt::AlignLeft | Qt::AlignTop, pProxy);
   Label6->setWordWrap(true);
   Label7 = Libelle("Adresse IP :", {6, 31, 68, 21}, kAvantSaisie, pProxy);
-  eProxy = Saisie("192.168.0.1", {78, 31, 105, 21}, pProxy);
+  // The proxy in use; empty boxes, no proxy. The caption's example is no
+  // value: kept by an OK, it would route every request through an address
+  // the user never chose.
+  eProxy = Saisie(LireParametre("Proxy"), {78, 31, 105, 21}, pProxy);
   Label8 = Libelle("Port :", {186, 31, 36, 21}, kAvantSaisie, pProxy);
-  eProxyPort = Saisie("8080", {226, 31, 45, 21}, pProxy);
+  eProxyPort = Saisie(LireParametre("ProxyPort"), {226, 31, 45, 21}, pProxy);
   Button3 = Bouton("OK", {276, 30, 39, 23}, pProxy);
   pProxy->hide();
 

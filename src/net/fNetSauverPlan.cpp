@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/Logins.h"
+
 namespace ostralune {
 
 namespace {
@@ -81,7 +83,7 @@ void TfmNetSauverPlan::Preparer(const std::string& login, const TPlanInfo& plan)
   cbPartage->setCurrentIndex(plan.Partage < kNombreNiveaux ? plan.Partage : -1);
   cbNouveau->hide();
 
-  if (!plan.LoginCree.empty() && plan.LoginCree != login) {
+  if (!plan.LoginCree.empty() && !MemeLogin(plan.LoginCree, login)) {
     eTitre->setEnabled(false);
     cbPartage->setEnabled(false);
     Label3->setText(QStringLiteral(

@@ -8,14 +8,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <chrono>
 #include <memory>
 
 #include "app/Identite.h"
 #include "app/Parametres.h"
+#include "app/uMultilangue.h"
+#include "net/EchangeHttp.h"
 #include "net/Protocole.h"
 #include "widgets/CurseurOccupe.h"
 
@@ -27,41 +27,17 @@ namespace {
 constexpr const char* kSignaturePrefixeDefaut = "Ol";
 constexpr const char* kSignatureSuffixeDefaut = "Vx";
 
-QNetworkProxy ProxyParametre() {
-  const std::string hote = LireParametre("Proxy");
-  if (hote.empty()) return QNetworkProxy(QNetworkProxy::NoProxy);
-  bool nombre = false;
-  const uint port = QString::fromStdString(LireParametre("ProxyPort")).toUInt(&nombre);
-  return QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(hote),
-                       static_cast<quint16>(nombre && port <= 65535 ? port : 0));
-}
-
-// The body of the exchange, or nothing: no answer, or an error status
-// other than 401 and 407, whose bodies the service may still fill.
+// The body of the exchange, or nothing (see CorpsReponse).
 std::optional<std::string> Echanger(const std::string& adresse, const std::string* corps) {
   CurseurOccupe occupe;
   QNetworkAccessManager client;
-  client.setProxy(ProxyParametre());
-  QNetworkRequest requete(QUrl(QString::fromStdString(adresse)));
-  requete.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/4.0"));
-  requete.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
-  requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reponse;
-  if (corps) {
-    requete.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    reponse.reset(client.post(requete, QByteArray::fromStdString(*corps)));
-  } else {
-    reponse.reset(client.get(requete));
-  }
+  std::unique_ptr<QNetworkReply> reponse(EnvoyerHttp(client, adresse, corps));
   QEventLoop attente;
   QObject::connect(reponse.get(), &QNetworkReply::finished, &attente, &QEventLoop::quit);
   // A program that closes meanwhile abandons the request.
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, reponse.get(), &QNetworkReply::abort);
   if (!reponse->isFinished()) attente.exec();
-
-  const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (statut == 0 || (statut >= 400 && statut != 401 && statut != 407)) return std::nullopt;
-  return reponse->readAll().toStdString();
+  return CorpsReponse(*reponse);
 }
 
 std::unique_ptr<TBlomaNet>& Instance() {
@@ -90,6 +66,11 @@ NameValueList RequeteValeurs(const std::string& adresse, const std::string&, con
 }
 
 std::optional<std::string> Telecharger(const std::string& adresse) { return Echanger(adresse, nullptr); }
+
+std::string MessageReponse(const NameValueList& reponse) {
+  const std::string message = reponse.Value("message");
+  return message.empty() ? Traduire("NET_CONNEXION_ERROR") : message;
+}
 
 TBlomaNet& Net() {
   if (!Instance()) Instance() = std::make_unique<TBlomaNet>();

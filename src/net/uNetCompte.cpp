@@ -1,5 +1,5 @@
 // Logging in to the service, silently with the remembered password or
-// through the account dialog, and the error reports.
+// through the account dialog, logging out, and the error reports.
 
 #include <stdexcept>
 
@@ -36,6 +36,11 @@ bool TBlomaNet::SignalerErreur(const std::string& texte) {
   return RequeteTexte(AdresseService(), "", CorpsRequete("erreur", {{"msg", texte}})).rfind("200", 0) == 0;
 }
 
+void TBlomaNet::Deconnecter() {
+  Connecte = false;
+  deconnecte_ = true;
+}
+
 bool TBlomaNet::Connecter(bool memoriseAutorise) {
   if (Connecte) return false;
   TUserInfo& u = Utilisateur;
@@ -48,7 +53,7 @@ bool TBlomaNet::Connecter(bool memoriseAutorise) {
   if (u.Email.empty() || u.Login.empty()) {
     if (!Dialogues || !Dialogues->DemanderCompte(u.Login, u.Email, u.Pass, memoriser)) return false;
     action = "enregistrement";
-  } else if (u.Pass.empty() || !memoriseAutorise) {
+  } else if (u.Pass.empty() || !memoriseAutorise || deconnecte_) {
     if (!Dialogues || !Dialogues->DemanderCompte(u.Login, u.Email, u.Pass, memoriser)) return false;
   }
 
@@ -63,6 +68,7 @@ bool TBlomaNet::Connecter(bool memoriseAutorise) {
     u.UserId = reponse.Value("userid");
     if (!reponse.Value("nom_soft").empty()) NomLogiciel = reponse.Value("nom_soft");
     Connecte = true;
+    deconnecte_ = false;
     if (OnConnect) OnConnect();
     return true;
   }
@@ -72,8 +78,7 @@ bool TBlomaNet::Connecter(bool memoriseAutorise) {
     if (Prompts().AskYesNo(Formater(Traduire("NET_NEW_VERSION"), {url})) && Dialogues) Dialogues->OuvrirAdresse(url);
     return false;
   }
-  const std::string message = reponse.Value("message");
-  AfficherAide(false, message.empty() ? Traduire("NET_CONNEXION_ERROR") : message);
+  AfficherMessage(MessageReponse(reponse));
   EcrireParametre("Pass", "");
   return false;
 }

@@ -8,6 +8,7 @@
 
 #include "app/Aide.h"
 #include "app/Dossiers.h"
+#include "app/Encodage.h"
 #include "app/FichierOctets.h"
 #include "app/Utilisateur.h"
 #include "app/uCommun.h"
@@ -50,7 +51,7 @@ void TBlomaNet::ChargerPlan(const std::string& cle, TPlanInfo& plan, std::string
   const NameValueList r =
       RequeteValeurs(AdresseService(), "", CorpsRequete("charger", {{"userid", Utilisateur.UserId}, {"plancle", cle}}));
   if (r.Value("code") != "200") {
-    message = r.Value("message");
+    message = MessageReponse(r);
     return;
   }
   plan.PlanId = r.Value("planid");
@@ -60,14 +61,16 @@ void TBlomaNet::ChargerPlan(const std::string& cle, TPlanInfo& plan, std::string
   plan.Partage = LirePartage(r.Value("partage"));
   plan.DateCreation = r.Value("date_creation");
   plan.DateModification = r.Value("date_modification");
-  plan.Fichier = RemplacerTout(r.Value("fichier"), "\\r\\n", "\r\n");
+  // The plan text's own bytes, as they were sent: the answer's reading as
+  // Windows-1252 text gives each byte back.
+  plan.Fichier = Utf8VersWindows1252(RemplacerTout(r.Value("fichier"), "\\r\\n", "\r\n"));
   plan.NomFichier.clear();
 }
 
 bool TBlomaNet::SauverPlan(TPlanInfo& plan) {
   if (!Connecte) Connecter(true);
   if (!Connecte) {
-    AfficherAide(false, Traduire("NET_CONNECTER_SAUVE"));
+    AfficherMessage(Traduire("NET_CONNECTER_SAUVE"));
     return false;
   }
   if (!Dialogues || !Dialogues->DemanderSauvegarde(Utilisateur.Login, plan)) return false;
@@ -77,9 +80,9 @@ bool TBlomaNet::SauverPlan(TPlanInfo& plan) {
                                                                  {"planid", plan.PlanId},
                                                                  {"partage", std::to_string(plan.Partage)},
                                                                  {"date_modification", plan.DateModification},
-                                                                 {"fichier", plan.Fichier}}));
+                                                                 {"fichier", plan.Fichier, TGenreChamp::Octets}}));
   if (r.Value("code") != "200") {
-    AfficherAide(false, r.Value("message"));
+    AfficherMessage(MessageReponse(r));
     return false;
   }
   plan.DateModification = r.Value("date_modification");
@@ -95,7 +98,7 @@ bool TBlomaNet::SauverApercu(const std::string& planId, const std::string& png) 
                                                                      {"large", std::to_string(largeur)},
                                                                      {"haut", std::to_string(hauteur)}}));
   if (r.Value("code") == "200") return true;
-  if (!r.Value("message").empty()) AfficherAide(false, r.Value("message"));
+  if (!r.Value("message").empty()) AfficherMessage(r.Value("message"));
   return false;
 }
 
@@ -108,17 +111,8 @@ std::string TBlomaNet::AjouterUrlObjet(const std::string& url) {
       RequeteTexte(AdresseService(), "", CorpsRequete("obj_add_url", {{"url", url}, {"userid", Utilisateur.UserId}}));
   // The key names a cache file: anything but a plain name is refused.
   if (!IsCacheFileName(cle)) return {};
-  const std::string fichier = DossierCache + cle + ".img";
-  std::error_code erreur;
-  if (std::filesystem::exists(fichier, erreur)) return cle;
-  if (const std::optional<std::string> octets = Telecharger(url)) {
-    std::filesystem::create_directories(DossierCache, erreur);
-    try {
-      // Written beside and renamed: a broken download leaves no half file.
-      RemplacerFichier(fichier, *octets);
-    } catch (const TFileError&) {
-    }
-  }
+  if (!IsPictureCached(DossierCache, cle))
+    if (const std::optional<std::string> octets = Telecharger(url)) StorePictureInCache(DossierCache, cle, *octets);
   return cle;
 }
 

@@ -20,14 +20,21 @@ void TpMur::Remplir(TBlomaPlan& plan, int32_t mur) {
   plan.DefaultThickness = m.epais;
 }
 
-void TpMur::Appliquer(TBlomaPlan& plan, int32_t mur) const {
-  const TMur& m = plan.Walls[mur];
+bool TpMur::Appliquer(TBlomaPlan& plan, int32_t mur, const QObject* source) const {
+  TMur& m = plan.Walls[mur];
+  if (source == ueMurEpais) {
+    const int32_t epais = ueMurEpais->ValueInt();
+    if (epais == m.epais) return false;
+    m.epais = epais;
+    plan.DefaultThickness = epais;
+    return true;
+  }
   const int32_t longueur = ueMurLong->ValueInt();
   // The entry also reports a value when the user merely leaves it: an
   // unchanged length must not nudge a slanted wall's free end by rounding.
-  if (longueur != Distance(plan.Corners[m.cornerA], plan.Corners[m.cornerB]))
-    plan.SetWallLength(mur, longueur, cbMurPointAB->currentIndex() == 1 ? TWallEnd::B : TWallEnd::A);
-  plan.Walls[mur].epais = ueMurEpais->ValueInt();
+  if (source != ueMurLong || longueur == Distance(plan.Corners[m.cornerA], plan.Corners[m.cornerB])) return false;
+  plan.SetWallLength(mur, longueur, cbMurPointAB->currentIndex() == 1 ? TWallEnd::B : TWallEnd::A);
+  return true;
 }
 
 }  // namespace ostralune

@@ -23,8 +23,10 @@ class TpMur {
 
   // Shows the wall; the next traced wall takes its thickness.
   void Remplir(TBlomaPlan& plan, int32_t mur);
-  // The chosen end stays; the other moves along the wall.
-  void Appliquer(TBlomaPlan& plan, int32_t mur) const;
+  // Writes the one field the user changed, `source`: a new length keeps
+  // the chosen end and moves the other along the wall. True when the plan
+  // changed.
+  bool Appliquer(TBlomaPlan& plan, int32_t mur, const QObject* source) const;
 };
 
 }  // namespace ostralune

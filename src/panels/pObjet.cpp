@@ -1,5 +1,7 @@
 #include "panels/pObjet.h"
 
+#include <algorithm>
+
 #include "panels/Panneau.h"
 
 namespace ostralune {
@@ -22,6 +24,8 @@ void TpObjet::Remplir(const TBlomaPlan& plan, int32_t objet) {
   eObjetNom->setText(QString::fromStdString(o.nom));
   ueObjetL->SetValue(o.l);
   ueObjetH->SetValue(o.h);
+  // A rotation stored beyond a turn is shown as it is.
+  seObjetA->setRange(std::min(0, o.a), std::max(359, o.a));
   seObjetA->setValue(o.a);
   const bool image = o.picture != nullptr;
   cbObjetBordure->setVisible(image);
@@ -29,13 +33,25 @@ void TpObjet::Remplir(const TBlomaPlan& plan, int32_t objet) {
   vmlObjetSupprimeImage->setVisible(image);
 }
 
-void TpObjet::Appliquer(TBlomaPlan& plan, int32_t objet) const {
+namespace {
+
+template <typename T>
+bool Changer(T& champ, const T& valeur) {
+  if (champ == valeur) return false;
+  champ = valeur;
+  return true;
+}
+
+}  // namespace
+
+bool TpObjet::Appliquer(TBlomaPlan& plan, int32_t objet, const QObject* source) const {
   TObjet& o = plan.Objects[objet];
-  o.l = ueObjetL->ValueInt();
-  o.h = ueObjetH->ValueInt();
-  o.a = seObjetA->value();
-  o.nom = eObjetNom->text().toStdString();
-  o.bordure = cbObjetBordure->isChecked() ? 1 : 0;
+  if (source == ueObjetL) return Changer(o.l, ueObjetL->ValueInt());
+  if (source == ueObjetH) return Changer(o.h, ueObjetH->ValueInt());
+  if (source == seObjetA) return Changer(o.a, seObjetA->value());
+  if (source == eObjetNom) return Changer(o.nom, eObjetNom->text().toStdString());
+  if (source == cbObjetBordure) return Changer(o.bordure, cbObjetBordure->isChecked() ? 1 : 0);
+  return false;
 }
 
 }  // namespace ostralune

@@ -29,7 +29,9 @@ class TpObjet {
   TvrelMenuLabel* vrelMenuLabel5;
 
   void Remplir(const TBlomaPlan& plan, int32_t objet);
-  void Appliquer(TBlomaPlan& plan, int32_t objet) const;
+  // Writes the one field the user changed, `source`; true when the plan
+  // changed.
+  bool Appliquer(TBlomaPlan& plan, int32_t objet, const QObject* source) const;
 };
 
 }  // namespace ostralune

@@ -39,12 +39,20 @@ void TpPiece::Remplir(const TBlomaPlan& plan, int32_t piece) {
   sPieceCouleur->SetCouleur(VersQColor(couleur.empty() ? kCouleurSansCouleur : TexteVersCouleur(couleur)));
 }
 
-void TpPiece::Appliquer(TBlomaPlan& plan, int32_t piece) const {
+bool TpPiece::Appliquer(TBlomaPlan& plan, int32_t piece, const QObject* source) const {
   const std::string& cle = plan.Rooms[piece].hash;
-  plan.RoomNames.SetValue(cle, ePieceNom->text().toStdString());
-  plan.RoomKinds.SetValue(cle,
-                          cbPieceSorte->currentIndex() < 0 ? std::string() : cbPieceSorte->currentText().toStdString());
-  plan.RoomColours.SetValue(cle, CouleurVersTexte(DepuisQColor(sPieceCouleur->Couleur())));
+  const auto changer = [&](NameValueList& liste, const std::string& valeur) {
+    if (liste.Value(cle) == valeur) return false;
+    liste.SetValue(cle, valeur);
+    return true;
+  };
+  if (source == ePieceNom) return changer(plan.RoomNames, ePieceNom->text().toStdString());
+  if (source == cbPieceSorte)
+    return changer(plan.RoomKinds,
+                   cbPieceSorte->currentIndex() < 0 ? std::string() : cbPieceSorte->currentText().toStdString());
+  if (source == sPieceCouleur)
+    return changer(plan.RoomColours, CouleurVersTexte(DepuisQColor(sPieceCouleur->Couleur())));
+  return false;
 }
 
 }  // namespace ostralune

@@ -21,7 +21,9 @@ class TpPiece {
   TFormeCouleur* sPieceCouleur;
 
   void Remplir(const TBlomaPlan& plan, int32_t piece);
-  void Appliquer(TBlomaPlan& plan, int32_t piece) const;
+  // Writes the one property the user changed, `source`; true when the
+  // plan changed.
+  bool Appliquer(TBlomaPlan& plan, int32_t piece, const QObject* source) const;
 };
 
 }  // namespace ostralune

@@ -1,6 +1,7 @@
 #include "panels/pTrou.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "panels/Panneau.h"
 
@@ -26,7 +27,7 @@ void TpTrou::Remplir(const TBlomaPlan& plan, int32_t trou) {
   const TTrou& t = plan.Openings[trou];
   ueTrouLarge->SetValue(t.large);
   if (cbTrouPointAB->currentIndex() < 0) cbTrouPointAB->setCurrentIndex(0);
-  ueTroudCoin1->SetValue(DepuisB() ? plan.WallLength(t.imur) - t.dcoin1 - t.large / 2 : t.dcoin1 - t.large / 2);
+  ueTroudCoin1->SetValue(Distance(plan, t));
   // An unknown kind leaves the list on what it showed.
   for (size_t i = 0; i < TrouSortes.size(); ++i)
     if (TrouSortes[i].Code == t.sorte) {
@@ -38,16 +39,34 @@ void TpTrou::Remplir(const TBlomaPlan& plan, int32_t trou) {
   cbTrouCote->setVisible(cbTrouSorte->currentIndex() > 0 || cbTrouVolet->currentIndex() > 0);
 }
 
-void TpTrou::Appliquer(TBlomaPlan& plan, int32_t trou) const {
+int32_t TpTrou::Distance(const TBlomaPlan& plan, const TTrou& t) const {
+  return DepuisB() ? plan.WallLength(t.imur) - t.dcoin1 - t.large / 2 : t.dcoin1 - t.large / 2;
+}
+
+int32_t TpTrou::Dcoin1(const TBlomaPlan& plan, const TTrou& t, int32_t distance) const {
+  return DepuisB() ? plan.WallLength(t.imur) - distance - t.large / 2 : distance + t.large / 2;
+}
+
+bool TpTrou::Appliquer(TBlomaPlan& plan, int32_t trou, const QObject* source) const {
   TTrou& t = plan.Openings[trou];
-  t.large = ueTrouLarge->ValueInt();
-  const int32_t distance = ueTroudCoin1->ValueInt();
-  t.dcoin1 = DepuisB() ? plan.WallLength(t.imur) - distance - t.large / 2 : distance + t.large / 2;
-  const int sorte = cbTrouSorte->currentIndex();
-  t.sorte = sorte < 0 ? 0 : TrouSortes[static_cast<size_t>(sorte)].Code;
-  t.cote = cbTrouCote->isChecked() ? 1 : 0;
-  t.volet = std::max(0, cbTrouVolet->currentIndex());
+  const TTrou avant = t;
+  if (source == ueTrouLarge) {
+    const int32_t bord = Distance(plan, t);
+    t.large = ueTrouLarge->ValueInt();
+    t.dcoin1 = Dcoin1(plan, t, bord);
+  } else if (source == ueTroudCoin1) {
+    t.dcoin1 = Dcoin1(plan, t, ueTroudCoin1->ValueInt());
+  } else if (source == cbTrouSorte) {
+    const int sorte = cbTrouSorte->currentIndex();
+    t.sorte = sorte < 0 ? 0 : TrouSortes[static_cast<size_t>(sorte)].Code;
+  } else if (source == cbTrouCote) {
+    t.cote = cbTrouCote->isChecked() ? 1 : 0;
+  } else if (source == cbTrouVolet) {
+    t.volet = std::max(0, cbTrouVolet->currentIndex());
+  }
   plan.ClampOpening(trou);
+  const auto champs = [](const TTrou& o) { return std::tie(o.cote, o.sorte, o.volet, o.imur, o.dcoin1, o.large); };
+  return champs(t) != champs(avant);
 }
 
 }  // namespace ostralune

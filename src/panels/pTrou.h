@@ -42,11 +42,16 @@ class TpTrou {
   TvrelMenuLabel* vrelMenuLabel4;
 
   void Remplir(const TBlomaPlan& plan, int32_t trou);
-  // Writes the panel back and keeps the opening within its wall.
-  void Appliquer(TBlomaPlan& plan, int32_t trou) const;
+  // Writes the one field the user changed, `source`, and keeps the opening
+  // within its wall; a new width keeps the near edge where it was. True
+  // when the plan changed.
+  bool Appliquer(TBlomaPlan& plan, int32_t trou, const QObject* source) const;
 
  private:
   bool DepuisB() const { return cbTrouPointAB->currentIndex() == 1; }
+  // The distance from the chosen end to the near edge, and back.
+  int32_t Distance(const TBlomaPlan& plan, const TTrou& t) const;
+  int32_t Dcoin1(const TBlomaPlan& plan, const TTrou& t, int32_t distance) const;
 };
 
 }  // namespace ostralune

@@ -193,7 +193,9 @@ class TBlomaPlan {
   int32_t WallLength(int32_t w) const;
   void SetWallLength(int32_t w, int32_t length, TWallEnd fixedEnd);
   TPoint WallIntersection(int32_t i, int32_t w) const;
-  void Recentre();
+  // Moves the plan so its smallest corner coordinates are 5000, the view
+  // following; gives how far the plan moved.
+  TPoint Recentre();
   TRect Bounds() const;
 
   // Wall outlines.

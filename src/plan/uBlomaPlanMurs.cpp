@@ -194,8 +194,8 @@ TPoint TBlomaPlan::WallIntersection(int32_t i, int32_t w) const {
   return SegmentIntersection(a1.x, a1.y, b1.x, b1.y, a2.x, a2.y, b2.x, b2.y);
 }
 
-void TBlomaPlan::Recentre() {
-  if (CornerCount == 0) return;
+TPoint TBlomaPlan::Recentre() {
+  if (CornerCount == 0) return {0, 0};
   const TRect r = Bounds();
   const int32_t dx = Sub32(5000, r.left);
   const int32_t dy = Sub32(5000, r.top);
@@ -216,6 +216,7 @@ void TBlomaPlan::Recentre() {
   // Move the view by as much, so the plan stays put on screen.
   x0 = Add32(x0, Round(-static_cast<double>(dx) * zx));
   y0 = Add32(y0, Round(-static_cast<double>(dy) * zy));
+  return {dx, dy};
 }
 
 TRect TBlomaPlan::Bounds() const {

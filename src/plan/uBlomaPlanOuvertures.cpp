@@ -63,8 +63,10 @@ int32_t TBlomaPlan::AddObject(int32_t x, int32_t y, int32_t l, int32_t h, int32_
   o.groupe = groupe;
   o.bordure = bordure;
   o.nom = nom;
-  // The key is stored by the picture loader once it has found the picture,
-  // so an object whose picture cannot be had keeps an empty key.
+  // The key belongs to the plan whether or not its picture can be had now
+  // (no listener, offline, not yet fetched): dropping it here would lose it
+  // for good at the next save. The listener only gives the picture.
+  o.cle = cle;
   if (!cle.empty() && OnPictureNeeded) OnPictureNeeded(n, cle);
   return n;
 }

@@ -2,8 +2,11 @@
 
 #include <QByteArrayView>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <utility>
+
+#include "app/FichierOctets.h"
 
 namespace ostralune {
 
@@ -49,15 +52,57 @@ bool IsCacheFileName(const std::string& key) {
   });
 }
 
-void AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder) {
-  if (object < 1 || object > plan.ObjectCount || !IsCacheFileName(key)) return;
-  std::unique_ptr<TObjectPicture> picture = PictureFromFile(cacheFolder + key + ".img");
-  if (picture == nullptr) return;
-  TObjet& o = plan.Objects[static_cast<size_t>(object)];
-  o.picture = std::move(picture);
+namespace {
+
+std::unique_ptr<TObjectPicture> CachedPicture(const std::string& cacheFolder, const std::string& key) {
+  return IsCacheFileName(key) ? PictureFromFile(cacheFolder + key + ".img") : nullptr;
+}
+
+void GivePicture(TObjet& o, const TObjectPicture& picture) {
+  o.picture = std::make_unique<TObjectPicture>(picture.Image());
   // The old thumbnail shows the old picture, whatever its size.
   o.thumbnail.reset();
+}
+
+}  // namespace
+
+bool StorePictureInCache(const std::string& cacheFolder, const std::string& key, std::string_view bytes) {
+  if (!IsCacheFileName(key) || PictureFromBytes(bytes) == nullptr) return false;
+  std::error_code error;
+  std::filesystem::create_directories(cacheFolder, error);
+  try {
+    RemplacerFichier(cacheFolder + key + ".img", bytes);
+  } catch (const TFileError&) {
+    return false;
+  }
+  return true;
+}
+
+bool IsPictureCached(const std::string& cacheFolder, const std::string& key) {
+  return CachedPicture(cacheFolder, key) != nullptr;
+}
+
+bool AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder) {
+  if (object < 1 || object > plan.ObjectCount) return false;
+  const std::unique_ptr<TObjectPicture> picture = CachedPicture(cacheFolder, key);
+  if (picture == nullptr) return false;
+  TObjet& o = plan.Objects[static_cast<size_t>(object)];
+  GivePicture(o, *picture);
   o.cle = key;
+  return true;
+}
+
+int32_t AttachCachedPictureToKey(TBlomaPlan& plan, const std::string& key, const std::string& cacheFolder) {
+  const std::unique_ptr<TObjectPicture> picture = CachedPicture(cacheFolder, key);
+  if (picture == nullptr) return 0;
+  int32_t given = 0;
+  for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
+    TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    if (o.cle != key || o.picture != nullptr) continue;
+    GivePicture(o, *picture);
+    ++given;
+  }
+  return given;
 }
 
 }  // namespace ostralune

@@ -21,8 +21,8 @@ class TObjectPicture : public TPicture {
   QImage image_;
 };
 
-// The picture in any image format Qt reads (the cache holds whatever the
-// download returned); nullptr when the bytes are not an image.
+// The picture in any image format Qt reads (the cache holds the downloaded
+// bytes unchanged); nullptr when the bytes are not an image.
 std::unique_ptr<TObjectPicture> PictureFromBytes(std::string_view bytes);
 
 // The picture in a file; nullptr when it is missing, unreadable or not an
@@ -41,10 +41,27 @@ std::unique_ptr<TObjectPicture> MakeThumbnail(const TPicture& picture, int w, in
 // which are outside input.
 bool IsCacheFileName(const std::string& key);
 
-// Gives object number `object` the picture of cacheFolder + key + ".img"
-// and the key, when that file decodes; otherwise leaves the object as it
-// was. cacheFolder ends with its separator. Unknown object numbers and keys
-// that could name a file outside the folder are ignored.
-void AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder);
+// The picture cache: cacheFolder (ending with its separator) holds one file
+// per key, key + ".img". Keys that could name a file outside the folder are
+// refused everywhere below.
+
+// Puts the bytes in the cache as the picture of the key, only when they
+// decode as an image, and written beside then renamed, so that no partial
+// or foreign file ever sits under a key's name. Creates the folder when
+// needed. False when nothing was stored.
+bool StorePictureInCache(const std::string& cacheFolder, const std::string& key, std::string_view bytes);
+
+// Whether the cache holds a picture for the key; a file that does not
+// decode counts as missing, so that it is fetched again.
+bool IsPictureCached(const std::string& cacheFolder, const std::string& key);
+
+// Gives object number `object` the cached picture of the key and the key,
+// when that file decodes; otherwise leaves the object as it was and returns
+// false. Unknown object numbers are ignored.
+bool AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder);
+
+// Gives the cached picture of the key to every object of that key still
+// without a picture; how many got it.
+int32_t AttachCachedPictureToKey(TBlomaPlan& plan, const std::string& key, const std::string& cacheFolder);
 
 }  // namespace ostralune

@@ -48,7 +48,7 @@ TUnitEdit::TUnitEdit(QWidget* parent)
   connect(boite_, &QLineEdit::textChanged, this, [this] { TexteChange(); });
   connect(boite_, &QLineEdit::returnPressed, this, [this] {
     LireBoite();
-    Commit();
+    Commit(true);
   });
 
   for (QToolButton* bouton : {haut_, bas_}) {
@@ -62,7 +62,7 @@ TUnitEdit::TUnitEdit(QWidget* parent)
 
   resize(50, 21);
   Disposer();
-  Commit();
+  Commit(false);
 }
 
 TUnitEdit::~TUnitEdit() { boite_->removeEventFilter(this); }
@@ -70,15 +70,18 @@ TUnitEdit::~TUnitEdit() { boite_->removeEventFilter(this); }
 double TUnitEdit::Value() const { return VersBase(Valeur, UniteCourante); }
 
 void TUnitEdit::SetValue(double x) {
+  // What the program shows is shown exactly: the unit last typed when the
+  // value fits it, another one otherwise, never a value held at a limit.
+  UniteCourante = UniteExacte(x, EffectiveUnit(UniteCourante));
   Valeur = DepuisBase(x, UniteCourante);
-  Commit();
+  Commit(false);
 }
 
 int32_t TUnitEdit::ValueInt() const { return ArrondiInt32(Value()); }
 
 void TUnitEdit::SetValueInt(int32_t n) {
   Valeur = n;
-  Commit();
+  Commit(false);
 }
 
 std::string TUnitEdit::ValueStr() const { return FormatValue(Valeur, UniteCourante); }
@@ -87,7 +90,7 @@ void TUnitEdit::SetValueStr(const std::string& texte) {
   const TTexteLu lu = ParseText(texte);
   Valeur = lu.Nombre;
   UniteCourante = lu.Unite;
-  Commit();
+  Commit(true);
 }
 
 void TUnitEdit::SetCaption(const std::string& caption) {
@@ -97,10 +100,10 @@ void TUnitEdit::SetCaption(const std::string& caption) {
   Disposer();
 }
 
-void TUnitEdit::Commit() {
+void TUnitEdit::Commit(bool borner) {
   garde_ = true;
-  Valeur = Clamp(Valeur);
   UniteCourante = EffectiveUnit(UniteCourante);
+  if (borner) Valeur = Clamp(Valeur, UniteCourante);
   boite_->setText(QString::fromStdString(FormatValue(Valeur, UniteCourante)));
   Colorer(Qt::black);
   if (OnChange) OnChange(*this);
@@ -116,7 +119,7 @@ void TUnitEdit::LireBoite() {
 void TUnitEdit::Pas(double pas) {
   LireBoite();
   Valeur += pas;
-  Commit();
+  Commit(true);
 }
 
 void TUnitEdit::Colorer(const QColor& couleur) {
@@ -157,7 +160,7 @@ bool TUnitEdit::eventFilter(QObject* objet, QEvent* evenement) {
     const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
     if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
       LireBoite();
-      Commit();
+      Commit(true);
     }
   }
   return false;

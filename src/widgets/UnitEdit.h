@@ -48,7 +48,9 @@ class TUnitEdit : public QWidget, public TUnitEditSettings {
   void changeEvent(QEvent* evenement) override;
 
  private:
-  void Commit();
+  // Shows the value and raises OnChange; a value the user gave is first
+  // held within the limits.
+  void Commit(bool borner);
   // Reads the box's text as the current number and unit.
   void LireBoite();
   void Pas(double pas);

@@ -1,5 +1,6 @@
 #include "widgets/UnitEditRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -90,19 +91,34 @@ TTexteLu TUnitEditSettings::ParseText(std::string_view brut) const {
   return {LireNombre(nombre), unite};
 }
 
-double TUnitEditSettings::Clamp(double x) const {
+double TUnitEditSettings::Clamp(double x, const std::string& unite) const {
   if (ValueMin == 0 && ValueMax == 0) return x;
+  const auto dansUnite = [&](double limite) {
+    if (unite.empty() || !Base || !Base->UnitExists(unite)) return limite;
+    return DepuisBase(VersBase(limite, EffectiveDefaultUnit()), unite);
+  };
   // Both tests look at x as given, so a zero maximum wins over the minimum.
   double resultat = x;
-  if (x < ValueMin) resultat = ValueMin;
-  if (x > ValueMax) resultat = ValueMax;
+  if (x < dansUnite(ValueMin)) resultat = dansUnite(ValueMin);
+  if (x > dansUnite(ValueMax)) resultat = dansUnite(ValueMax);
   return resultat;
 }
 
 std::string TUnitEditSettings::FormatValue(double x, const std::string& symbole) const {
-  std::string texte = Decimales(Clamp(x), DecimalesDuFormat(EffectiveFormat()));
+  std::string texte = Decimales(x, DecimalesDuFormat(EffectiveFormat()));
   if (!symbole.empty()) texte += ' ' + EffectiveUnit(symbole);
   return texte;
+}
+
+std::string TUnitEditSettings::UniteExacte(double x, const std::string& courante) const {
+  const auto exacte = [&](const std::string& unite) {
+    const double montre = ParseText(FormatValue(DepuisBase(x, unite), {})).Nombre;
+    return std::abs(VersBase(montre, unite) - x) <= 1e-9 * std::max(1.0, std::abs(x));
+  };
+  if (exacte(courante)) return courante;
+  for (const std::string& unite : {EffectiveUnit(EffectiveDefaultUnit()), Base ? Base->UniteDefaut : std::string()})
+    if (!unite.empty() && exacte(unite)) return unite;
+  return courante;
 }
 
 double TUnitEditSettings::VersBase(double valeur, const std::string& unite) const {

@@ -21,7 +21,9 @@ struct TTexteLu {
 
 class TUnitEditSettings {
  public:
-  // Limits of the number in the shown unit; both 0 means no limits.
+  // Limits of a typed number, in the default unit whatever unit it was
+  // typed in ("0,2 m" is 20 cm); both 0 means no limits. Values the
+  // program shows are never held at them.
   double ValueMin = 0;
   double ValueMax = 0;
   // A decimal separator may be typed.
@@ -46,10 +48,17 @@ class TUnitEditSettings {
   // "2,5 m" -> 2.5 m, "12cm" -> 12 cm, "250" -> 250 and the default unit;
   // text that is not a number reads as 0.
   TTexteLu ParseText(std::string_view texte) const;
-  double Clamp(double x) const;
-  // The clamped number in the effective format, then a blank and the
-  // effective unit when a unit is given.
+  // The number x of the unit held within the limits, which are converted
+  // into that unit (an empty or unknown unit takes them as they are).
+  double Clamp(double x, const std::string& unite) const;
+  // The number in the effective format, then a blank and the effective
+  // unit when a unit is given.
   std::string FormatValue(double x, const std::string& symbole) const;
+  // The unit to show a value of the base unit in: `courante` when the
+  // value shows there exactly in the effective format, otherwise the first
+  // of the default unit and the base unit where it does (`courante` when
+  // none does).
+  std::string UniteExacte(double x, const std::string& courante) const;
 
   // The number shown in a unit, in Base's base unit (TUnitEditBase::kInconnu
   // when the unit is unknown), and back. Without a Base or a unit the

@@ -149,7 +149,9 @@ void TvrelMenu::Arrange(bool force) {
   });
   if (!outOfDate && !force) return;
 
-  verticalScrollBar()->setValue(0);
+  // The scroll stays where the user left it (the range then clamps it):
+  // a selection re-arranges the menu, and the panel the user works in must
+  // not jump away.
   int bottom = 0;
   int right = 0;
   for (TvrelMenuItem* section : sections_) {

@@ -1,5 +1,6 @@
 // A tip ticked "Ne plus afficher" is never shown again, box or not, and only
-// that very text is silenced; errors carry the support sentence.
+// that very text is silenced; failures are never silenced; errors carry the
+// support sentence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,23 @@ TEST_F(Aide, OnlyExactlyOneSilences) {
   for (const char* valeur : {"0", "", "11", "oui"}) {
     EcrireParametre(CleNePlusAfficher(kConseil), valeur);
     EXPECT_TRUE(AfficherAide(true, kConseil)) << valeur;
+  }
+}
+
+// A failure may share its words with a tip the user silenced: it shows all
+// the same, never with the box, and no tick silences it.
+TEST_F(Aide, AMessageShowsEveryTimeWithoutTheBox) {
+  prompts().ticks = {true};
+  AfficherAide(true, kConseil);
+  prompts().calls.clear();
+  prompts().ticks = {true, true};
+  AfficherMessage(kConseil);
+  AfficherMessage(kConseil);
+  ASSERT_EQ(prompts().calls.size(), 2u);
+  for (const auto& call : prompts().calls) {
+    EXPECT_EQ(call.kind, Kind::Help);
+    EXPECT_EQ(call.text, kConseil);
+    EXPECT_FALSE(call.withBox);
   }
 }
 

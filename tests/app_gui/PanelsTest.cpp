@@ -1,39 +1,17 @@
 // The property panels drive the plan: each shows for its kind of selection,
-// is filled from the element, and writes the user's edits back, lengths
-// from either end of a wall, object and room edits journalled once at the
-// next click, display options and zoom.
-#include <QComboBox>
+// is filled from the element exactly, and writes back only the field the
+// user changed, to the element it shows, journalled when it is made;
+// lengths from either end of a wall, display options and zoom.
 #include <QSlider>
 #include <QStatusBar>
-#include <QWheelEvent>
 
-#include "MainWindowFixture.h"
+#include "PanelsFixture.h"
 #include "app/uCommun.h"
 
 namespace ostralune::testing {
 namespace {
 
-class Panels : public MainWindowFixture {
- protected:
-  TBlomaPlan& Plan() const { return Editor().Plan; }
-  // The geometry the editor would compute after an edit, then the view.
-  void Refresh() const {
-    Plan().UpdateGeometry();
-    Editor().Repaint();
-  }
-  // A choice in a list as the user makes it, from the keyboard.
-  static void Choose(QComboBox* list, int index) {
-    list->setFocus();
-    while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
-    while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
-  }
-  void Wheel(QPoint at, int delta) const {
-    QWheelEvent event(at, Editor().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Editor(), &event);
-  }
-  std::string LastUndoLabel() const { return Editor().Journal.LastLabel(); }
-};
+using Panels = PanelsFixture;
 
 TEST_F(Panels, NothingSelectedShowsTheFileActionAndDisplaySections) {
   Start();
@@ -136,13 +114,16 @@ TEST_F(Panels, WallLengthIsKeptFromTheChosenEnd) {
 
   Type(window->pMur->ueMurEpais, "20");
   EXPECT_EQ(Plan().Walls[1].epais, 200);
-  // Wall edits are not journalled.
-  EXPECT_EQ(Editor().Journal.Count(), 0u);
+  // Each edit is one journal entry, made at once.
+  EXPECT_EQ(Editor().Journal.Count(), 3u);
+  EXPECT_EQ(LastUndoLabel(), "Modification mur");
+  EXPECT_EQ(Editor().Journal.Snapshot(2), PlanText());
+  EXPECT_TRUE(window->pAction->vmlUndo->isVisible());
 
-  // The next traced wall takes the thickness the panel was filled with.
+  // The next traced wall takes the thickness last given.
   Trace({5000, 7000}, {9000, 7000});
   ASSERT_EQ(Plan().WallCount, 2);
-  EXPECT_EQ(Plan().Walls[2].epais, 150);
+  EXPECT_EQ(Plan().Walls[2].epais, 200);
 }
 
 TEST_F(Panels, OpeningDistanceIsMeasuredFromTheChosenEnd) {
@@ -198,10 +179,11 @@ TEST_F(Panels, OpeningKindShuttersAndSide) {
   ASSERT_TRUE(window->pTrou->cbTrouCote->isVisible()) << "a shutter alone brings the side box";
   QTest::mouseClick(window->pTrou->cbTrouCote, Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
   EXPECT_EQ(Plan().Openings[1].cote, 1);
-  EXPECT_EQ(Editor().Journal.Count(), 0u);
+  EXPECT_EQ(LastUndoLabel(), "Modification ouverture");
+  EXPECT_EQ(Editor().Journal.Snapshot(Editor().Journal.Count() - 1), PlanText());
 }
 
-TEST_F(Panels, ObjectEditsBecomeOneUndoEntryAtTheNextClick) {
+TEST_F(Panels, ObjectEditsAreJournalledWhenMadeANameTypedIsOneEntry) {
   Start();
   AddRectangle(Plan(), {5000, 5000}, {9000, 8000});
   Plan().AddObject(6500, 6500, 1000, 600, 0, 0, 0, "Table", "");
@@ -230,13 +212,20 @@ TEST_F(Panels, ObjectEditsBecomeOneUndoEntryAtTheNextClick) {
   EXPECT_EQ(o.h, 450);
   EXPECT_EQ(o.nom, "Table basse");
   EXPECT_EQ(o.a, 1);
-  EXPECT_EQ(Editor().Journal.Count(), entries);
-
-  Click({8500, 7500});
-  EXPECT_EQ(Editor().Journal.Count(), entries + 1);
+  // Width, depth, the name typed letter by letter, the rotation.
+  EXPECT_EQ(Editor().Journal.Count(), entries + 4);
   EXPECT_EQ(LastUndoLabel(), "Modification objet");
+  EXPECT_EQ(Editor().Journal.Snapshot(entries + 3), PlanText());
   Click({8500, 7500});
-  EXPECT_EQ(Editor().Journal.Count(), entries + 1);
+  EXPECT_EQ(Editor().Journal.Count(), entries + 4) << "a click records nothing more";
+
+  // Undo takes back exactly the last edit.
+  QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Plan().Objects[1].a, 0);
+  EXPECT_EQ(Plan().Objects[1].nom, "Table basse");
+  QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Plan().Objects[1].nom, "Table");
+  EXPECT_EQ(Plan().Objects[1].h, 450);
 }
 
 TEST_F(Panels, DuplicatingAnObjectAndRemovingItsPicture) {
@@ -257,6 +246,8 @@ TEST_F(Panels, DuplicatingAnObjectAndRemovingItsPicture) {
   EXPECT_EQ(Plan().Objects[2].x, 6600);
   EXPECT_EQ(Plan().Objects[2].cle, "rouge");
   EXPECT_EQ(Plan().Selected(selObject), 1);
+  EXPECT_EQ(LastUndoLabel(), "Dupliquer un objet");
+  EXPECT_EQ(Editor().Journal.Snapshot(Editor().Journal.Count() - 1), PlanText());
 
   prompts().answers = {false, true};
   ClickCommand(window->pObjet->vmlObjetSupprimeImage);
@@ -265,6 +256,8 @@ TEST_F(Panels, DuplicatingAnObjectAndRemovingItsPicture) {
   EXPECT_EQ(prompts().asked.back(), "Etes vous sur de supprimer l'image de cet objet ?");
   EXPECT_EQ(Plan().Objects[1].picture, nullptr);
   EXPECT_EQ(Plan().Objects[1].cle, "");
+  EXPECT_EQ(LastUndoLabel(), "Supprimer l'image");
+  EXPECT_EQ(Editor().Journal.Snapshot(Editor().Journal.Count() - 1), PlanText());
   EXPECT_FALSE(window->pObjet->cbObjetBordure->isVisible());
   EXPECT_FALSE(window->pObjet->vmlObjetSupprimeImage->isVisible());
 }
@@ -283,22 +276,26 @@ TEST_F(Panels, RoomNameKindAndColour) {
   EXPECT_EQ(window->pPiece->cbPieceSorte->currentText(), " ");
   EXPECT_EQ(window->pPiece->sPieceCouleur->Couleur(), QColor(230, 230, 230));
 
+  const size_t entries = Editor().Journal.Count();
   window->pPiece->ePieceNom->setFocus();
   QTest::keyClicks(window->pPiece->ePieceNom, "Salon");
   Choose(window->pPiece->cbPieceSorte, 7);
   prompts().colours = {std::nullopt, RGB(200, 100, 50)};
   QTest::mouseClick(window->pPiece->sPieceCouleur, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  EXPECT_EQ(Plan().RoomColours.Value(key), "E6E6E6") << "cancelled: the panel's colour";
+  EXPECT_EQ(Plan().RoomColours.Value(key), "") << "cancelled: nothing written";
   QTest::mouseClick(window->pPiece->sPieceCouleur, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_EQ(Plan().RoomNames.Value(key), "Salon");
   EXPECT_EQ(Plan().RoomKinds.Value(key), "Double séjour");
   EXPECT_EQ(Plan().RoomColours.Value(key), "C86432");
   EXPECT_EQ(window->pPiece->sPieceCouleur->Couleur(), QColor(200, 100, 50));
 
-  const size_t entries = Editor().Journal.Count();
-  Click({4000, 4000});
-  EXPECT_EQ(Editor().Journal.Count(), entries + 1);
+  // The name typed, the kind stepped through the list, the colour chosen.
   EXPECT_EQ(LastUndoLabel(), "Modification pièce");
+  EXPECT_EQ(Editor().Journal.Snapshot(Editor().Journal.Count() - 1), PlanText());
+  const size_t afterEdits = Editor().Journal.Count();
+  EXPECT_GE(afterEdits, entries + 3);
+  Click({4000, 4000});
+  EXPECT_EQ(Editor().Journal.Count(), afterEdits);
   Click({7000, 6500});
   EXPECT_EQ(window->pPiece->ePieceNom->text(), "Salon");
   EXPECT_EQ(window->pPiece->cbPieceSorte->currentText(), "Double séjour");

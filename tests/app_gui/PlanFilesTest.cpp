@@ -43,6 +43,54 @@ TEST_F(PlanFiles, OpenCommandTakesTheChosenFile) {
   EXPECT_EQ(Editor().PlanInfo.Titre, "Maison");
 }
 
+// Opening another plan over unsaved work asks first, as closing does: Yes
+// saves, No lets the work go, Cancel keeps it and opens nothing.
+TEST_F(PlanFiles, OpeningOverUnsavedWorkAsksFirst) {
+  const std::string question = "Voulez vous sauvegarder ce plan avant d'en ouvrir un autre ?";
+  struct Case {
+    TReponse answer;
+    bool saved;
+    bool opened;
+  };
+  for (const Case& c :
+       {Case{TReponse::Oui, true, true}, Case{TReponse::Non, false, true}, Case{TReponse::Annuler, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    prompts().Clear();
+    Start();
+    DrawWall();
+    const std::string work = PlanText();
+    const auto travail = Base() / "Travail.Ostralune";
+    std::filesystem::remove(travail);
+    prompts().choices = {c.answer};
+    prompts().saveFiles = {travail.string()};
+    prompts().openFiles = {WritePlan(Base() / "Maison.Ostralune").string()};
+    window->vmlOuvrirOfflineClick();
+    EXPECT_EQ(prompts().asked, std::vector<std::string>{question});
+    EXPECT_EQ(std::filesystem::exists(travail), c.saved);
+    EXPECT_EQ(Editor().PlanInfo.Titre, c.opened ? "Maison" : "");
+    if (!c.opened) EXPECT_EQ(PlanText(), work);
+    window.reset();
+  }
+  // Nothing unsaved: nothing asked.
+  prompts().Clear();
+  Start();
+  prompts().openFiles = {(Base() / "Maison.Ostralune").string()};
+  window->vmlOuvrirOfflineClick();
+  EXPECT_TRUE(prompts().asked.empty());
+  EXPECT_EQ(Editor().PlanInfo.Titre, "Maison");
+}
+
+// A plan with objects only is work too.
+TEST_F(PlanFiles, NewPlanAsksForUnsavedObjectsWithoutWalls) {
+  Start();
+  Editor().Plan.AddObject(6000, 6000, 600, 600, 0, 0, 1, "Canapé", "");
+  Editor().AddUndo("Ajout d'un objet");
+  prompts().choices = {TReponse::Annuler};
+  window->vmlNouveauOfflineClick();
+  EXPECT_EQ(prompts().asked, std::vector<std::string>{kNewPlanQuestion});
+  EXPECT_EQ(Editor().Plan.ObjectCount, 1);
+}
+
 // The selection belonged to the previous plan: its panel must not stay on
 // and write into an element of the new one.
 TEST_F(PlanFiles, OpeningClearsTheSelectionAndItsPanel) {

@@ -1,8 +1,11 @@
 // The service's pages in the embedded browser drive the program: action
 // links open a plan or show the editor, but only from the service's own
 // pages; picture links give the selected object its picture; other links
-// are followed; and the wait for a page never exceeds its 3 seconds much.
+// are followed; the wait for a page never exceeds its 3 seconds much; and
+// logging out ends the pages' session.
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <optional>
 
 #include "OnlineFixture.h"
@@ -82,6 +85,55 @@ TEST_F(WebView, ActionLinksOfTheServicesPagesOpenAPlanAndShowTheEditor) {
   Show(UrlSite + "/");
   ClickLink("ostralune://editeur");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite; }, 5000));
+}
+
+// A plan opened from the pages replaces the plan being edited: unsaved work
+// is asked about first, and Cancel keeps it.
+TEST_F(WebView, AnOpenLinkOverUnsavedWorkAsksFirst) {
+  StartOnline();
+  LogIn();
+  AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
+  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
+  ASSERT_TRUE(window->SauverPlanInternet());
+  const std::string id = Editor().PlanInfo.PlanId;
+  Editor().Plan.AddWall({5000, 9000}, {9000, 9000});
+  Editor().AddUndo("Déplacer un coin");
+  const std::string work = PlanText();
+
+  Show(UrlSite + "/");
+  prompts().choices = {TReponse::Annuler};
+  ClickLink("ostralune://open/" + id);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts().asked.empty(); }, 5000));
+  Wait(300);
+  EXPECT_EQ(prompts().asked, std::vector<std::string>{"Voulez vous sauvegarder ce plan avant d'en ouvrir un autre ?"});
+  EXPECT_EQ(PlanText(), work);
+  EXPECT_TRUE(std::filesystem::exists(RecoveryCopy()));
+
+  prompts().choices = {TReponse::Non};
+  ClickLink("ostralune://open/" + id);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Plan.WallCount == 4; }, 5000));
+  EXPECT_EQ(prompts().asked.size(), 2u);
+}
+
+// Whatever goes wrong while an "open" link is obeyed ends as the French
+// message, not as an exception out of the event loop.
+TEST_F(WebView, AnOpenLinkThatFailsSaysSo) {
+  // The account dialog of a user who is not logged in fails on the way.
+  struct PromptsEnPanne : TPromptsEnLigne {
+    bool DemanderCompte(std::string&, std::string&, std::string&, bool&) override {
+      throw std::runtime_error("panne");
+    }
+    bool DemanderSauvegarde(const std::string&, TPlanInfo&) override { return false; }
+    void OuvrirAdresse(const std::string&) override {}
+  } enPanne;
+  StartOnline();
+  Net().Connecte = false;
+  Net().Dialogues = &enPanne;
+  Show(UrlSite + "/");
+  ClickLink("ostralune://open/123");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !prompts().calls.empty() && prompts().calls.back().text == kErreurChargementPlan; }, 5000));
+  Net().Dialogues = &prompts();
 }
 
 TEST_F(WebView, ActionLinksOfAForeignPageAreRefused) {
@@ -192,6 +244,39 @@ TEST_F(WebView, SeeMyPlansNeedsALogin) {
   window->mlChargerPlanClick();
   EXPECT_TRUE(window->ModeSite);
   EXPECT_NE(PageAddress().find("/fr/mesplans?t="), std::string::npos) << PageAddress();
+}
+
+// "Se déconnecter" ends the session: the pages no longer know the user,
+// the remembered password no longer logs her in behind her back, and
+// cancelling the account dialog leaves her logged out.
+TEST_F(WebView, LoggingOutEndsTheSession) {
+  StartOnline();
+  LogIn();
+  const auto pageText = [this] { return Eval("document.body.innerText").toStdString(); };
+  Show(UrlSite + "/fr/mesplans");
+  ASSERT_NE(pageText().find("Connecté en tant que alice"), std::string::npos) << pageText();
+
+  prompts().calls.clear();
+  QAction* seDeconnecter = nullptr;
+  for (QAction* action : window->menuBar()->findChildren<QAction*>())
+    if (action->text() == "Se déconnecter") seDeconnecter = action;
+  ASSERT_NE(seDeconnecter, nullptr);
+  seDeconnecter->trigger();  // the account dialog cancelled
+  ASSERT_EQ(prompts().calls.size(), 1u);
+  EXPECT_EQ(prompts().calls[0].kind, ScriptedPrompts::Kind::Account);
+  EXPECT_EQ(prompts().calls[0].text, "alice") << "pre-filled";
+  EXPECT_FALSE(Net().Connecte);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pageText().find("Bienvenue !") != std::string::npos; }, 5000)) << pageText();
+  EXPECT_EQ(pageText().find("alice"), std::string::npos) << pageText();
+  Show(UrlSite + "/fr/mesplans");
+  EXPECT_NE(pageText().find("Vous n'êtes pas connecté"), std::string::npos) << pageText();
+
+  prompts().calls.clear();
+  window->mlChargerPlanClick();
+  ASSERT_FALSE(prompts().calls.empty());
+  EXPECT_EQ(prompts().calls[0].kind, ScriptedPrompts::Kind::Account) << "the account dialog, not a silent login";
+  EXPECT_EQ(prompts().calls[0].text, "alice");
+  EXPECT_FALSE(Net().Connecte);
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // Deleting asks first and journals only what was deleted; Ctrl+Z steps back
-// one whole plan; a panel's pending label becomes one entry at the next click.
+// one whole plan and keeps the view; edits of one field in a row are one entry.
 
 #include <gtest/gtest.h>
-
-#include <QEvent>
-#include <QObject>
 
 #include "EditorFixture.h"
 
@@ -133,45 +130,69 @@ TEST(Undo, CtrlZRestoresTheEarlierPlanAndDropsTheLastEntry) {
   EXPECT_EQ(f.editor->Journal.Count(), 1u);
 }
 
-// Counts journal entries at every paint of the view.
-class PaintWatcher : public QObject {
- public:
-  explicit PaintWatcher(const TBloma& editor) : editor_(editor) {}
-  std::vector<size_t> entriesAtPaint;
+TEST(Undo, GivesBackThePlanAndLeavesTheViewWhereTheUserPutIt) {
+  EditorFixture f;
+  f.Rectangle(kTopLeft, kBottomRight);
+  f.Drag(QPoint(450, 400), QPoint(480, 420));  // corner 3 to (9600, 8400)
+  // The top wall down 400: the release moves the plan up to its origin.
+  f.Drag(QPoint(350, 250), QPoint(350, 270));
+  ASSERT_EQ(f.Plan().Corners[4], (TPoint{5000, 7600}));
+  // The user zooms and pans.
+  f.Plan().zx = f.Plan().zy = 0.2;
+  f.Plan().x0 = -1234;
+  f.Plan().y0 = 567;
+  const QPoint bottomLeft = f.At(f.Plan().Corners[4]);
+  f.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.Plan().Corners[3], (TPoint{9600, 8400}));
+  EXPECT_EQ(f.Plan().Corners[4], (TPoint{5000, 8000}));
+  EXPECT_EQ(f.Plan().zx, 0.2);
+  EXPECT_EQ(f.Plan().zy, 0.2);
+  EXPECT_EQ(f.At(f.Plan().Corners[4]), bottomLeft) << "the wall the undo did not move stays in place";
+}
 
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) entriesAtPaint.push_back(editor_.Journal.Count());
-    return false;
+TEST(AddUndo, EditsWithOneMergeKeyInARowMakeOneEntry) {
+  EditorFixture f;
+  f.Rectangle(kTopLeft, kBottomRight);
+  f.Plan().AddObject(12000, 10000, 600, 600, 0, 0, 1, "", "");
+  f.editor->AddUndo("Départ");
+  for (const char* nom : {"C", "Ca", "Canapé"}) {
+    f.Plan().Objects[1].nom = nom;
+    f.editor->AddUndo("Modification objet", "nom 1");
   }
+  EXPECT_EQ(f.JournalLabels(), (std::vector<std::string>{"Départ", "Modification objet"}));
+  EXPECT_EQ(f.editor->Journal.Snapshot(1), f.editor->PlanFile.EcrireXml());
+  // Another edit in between starts a new entry even under the same key.
+  f.Plan().Objects[1].l = 700;
+  f.editor->AddUndo("Modification objet", "largeur 1");
+  f.Plan().Objects[1].nom = "Canapé lit";
+  f.editor->AddUndo("Modification objet", "nom 1");
+  EXPECT_EQ(f.editor->Journal.Count(), 4u);
+  // After an undo, the same key starts afresh.
+  f.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.Plan().Objects[1].nom, "Canapé");
+  f.Plan().Objects[1].nom = "Fauteuil";
+  f.editor->AddUndo("Modification objet", "nom 1");
+  EXPECT_EQ(f.editor->Journal.Count(), 4u);
+  f.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.Plan().Objects[1].nom, "Canapé");
+  EXPECT_EQ(f.Plan().Objects[1].l, 700);
+}
 
- private:
-  const TBloma& editor_;
-};
-
-TEST(PendingUndoLabel, IsRecordedOnceAtTheNextClickBeforeItsRepaint) {
+TEST(SelectTool, RegroupingObjectsIsJournalled) {
   EditorFixture f;
   f.Rectangle(kTopLeft, kBottomRight);
   f.Plan().AddObject(12000, 10000, 600, 600, 0, 0, 1, "", "");
   f.Plan().ShowObjects = true;
   f.Refresh();
-  // Three edits in the object panel, then one click on the plan.
-  for (int32_t l : {700, 800, 900}) {
-    f.Plan().Objects[1].l = l;
-    f.editor->PendingUndoLabel = "Modification objet";
-  }
-  PaintWatcher watcher(*f.editor);
-  f.editor->installEventFilter(&watcher);
-  f.Press(QPoint(450, 400));
-  f.editor->removeEventFilter(&watcher);
-  ASSERT_FALSE(watcher.entriesAtPaint.empty());
-  EXPECT_EQ(watcher.entriesAtPaint.front(), 1u);
-  EXPECT_EQ(f.JournalLabels(), std::vector<std::string>{"Modification objet"});
-  EXPECT_EQ(f.editor->Journal.Snapshot(0), f.editor->PlanFile.EcrireXml());  // every edit is in it
-  EXPECT_TRUE(f.editor->PendingUndoLabel.empty());
-  f.Release(QPoint(450, 400));
-  f.Click(QPoint(800, 100));
-  EXPECT_EQ(f.editor->Journal.Count(), 1u);
+  f.Click(QPoint(600, 500));
+  const QPoint objet(f.Plan().ScreenX(12000), f.Plan().ScreenY(10000));
+  f.Click(objet);
+  EXPECT_EQ(f.editor->Journal.Count(), 0u) << "a plain click changes nothing";
+  f.Press(objet, Qt::ControlModifier);
+  f.Release(objet, Qt::ControlModifier);
+  EXPECT_EQ(f.Plan().Objects[1].groupe, -1);
+  ASSERT_EQ(f.editor->Journal.Count(), 1u);
+  EXPECT_EQ(f.editor->Journal.Snapshot(0), f.editor->PlanFile.EcrireXml());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Object pictures come from the cache folder, or once from the service into
-// the cache; bad object numbers or keys change nothing, and no key reaches a
-// file outside the cache.
+// the cache, and only a whole image is cached; a plan read never waits for a
+// missing picture, which shows on arrival on every object of its key; bad
+// object numbers or keys change nothing, and no key reaches a file outside
+// the cache.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ class Pictures : public ::testing::Test {
       downloads.push_back(from);
       return served;
     };
+    f.editor->OnPictureMissing = [this](const std::string& key) { missing.push_back(key); };
+    f.Plan().OnPictureNeeded = [this](int32_t object, const std::string& key) { f.editor->PictureNeeded(object, key); };
   }
   const TObjet& Object(int32_t k) { return f.Plan().Objects[static_cast<size_t>(k)]; }
   QSize PictureSize(int32_t k) {
@@ -71,7 +75,7 @@ class Pictures : public ::testing::Test {
   std::string folder, cache;
   std::string address = "https://pictures.test/chaise.png";
   std::string served = PngBytes(8, 5);
-  std::vector<std::string> addressRequests, downloads;
+  std::vector<std::string> addressRequests, downloads, missing;
 };
 
 TEST_F(Pictures, ACachedFileIsUsedWithoutAskingTheService) {
@@ -97,6 +101,17 @@ TEST_F(Pictures, AMissingFileIsDownloadedIntoTheCacheOnce) {
   EXPECT_EQ(addressRequests.size(), 1u);
   EXPECT_EQ(downloads.size(), 1u);
   EXPECT_EQ(PictureSize(2), QSize(8, 5));
+}
+
+// What an older version cached from a broken download is no picture: it is
+// fetched again and replaced.
+TEST_F(Pictures, ACacheFileThatIsNoImageIsFetchedAgain) {
+  fs::create_directories(cache);
+  RemplacerFichier(cache + "chaise.img", "pas une image");
+  f.editor->AttachObjectPicture(1, "chaise");
+  EXPECT_EQ(downloads, std::vector<std::string>{address});
+  EXPECT_EQ(PictureSize(1), QSize(8, 5));
+  EXPECT_EQ(LireFichierOctets(cache + "chaise.img"), served);
 }
 
 struct IgnoredCase {
@@ -138,7 +153,7 @@ struct ServiceCase {
 
 class PicturesFromAFailingService : public Pictures, public ::testing::WithParamInterface<ServiceCase> {};
 
-TEST_P(PicturesFromAFailingService, LeaveTheObjectWithoutAPicture) {
+TEST_P(PicturesFromAFailingService, LeaveTheObjectWithoutAPictureUntilAGoodAnswer) {
   const ServiceCase& c = GetParam();
   address = c.address;
   served = c.served;
@@ -148,16 +163,76 @@ TEST_P(PicturesFromAFailingService, LeaveTheObjectWithoutAPicture) {
   if (address.empty()) {
     EXPECT_TRUE(downloads.empty());
   }
-  if (served.empty()) {
-    EXPECT_FALSE(fs::exists(cache + "chaise.img"));
-  }
+  EXPECT_FALSE(fs::exists(cache + "chaise.img")) << "only a whole image is cached";
+
+  address = "https://pictures.test/chaise.png";
+  served = PngBytes(8, 5);
+  f.editor->AttachObjectPicture(1, "chaise");
+  EXPECT_EQ(PictureSize(1), QSize(8, 5));
+  EXPECT_EQ(Object(1).cle, "chaise");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PicturesFromAFailingService,
                          ::testing::Values(ServiceCase{"NoAddress", "", PngBytes(8, 5)},
                                            ServiceCase{"NoData", "https://pictures.test/a.png", ""},
-                                           ServiceCase{"NotAnImage", "https://pictures.test/a.png", "pas une image"}),
+                                           ServiceCase{"NotAnImage", "https://pictures.test/a.png", "pas une image"},
+                                           ServiceCase{"CutOffImage", "https://pictures.test/a.png",
+                                                       PngBytes(8, 5).substr(0, 40)}),
                          CaseName());
+
+struct CacheCase {
+  const char* name;
+  std::string cached;  // the cache file's bytes; empty: no file
+  bool shown;
+};
+
+class PicturesOfAPlanRead : public Pictures, public ::testing::WithParamInterface<CacheCase> {};
+
+// The document keeps the key; the picture comes from the cache at once, or
+// is asked for in the background, never through the waiting path.
+TEST_P(PicturesOfAPlanRead, ComeFromTheCacheOrAreAskedForWithoutWaiting) {
+  const CacheCase& c = GetParam();
+  if (!c.cached.empty()) {
+    fs::create_directories(cache);
+    RemplacerFichier(cache + "chaise.img", c.cached);
+  }
+  f.Plan().AddObject(6000, 6000, 600, 600, 0, 0, 1, "", "chaise");
+  EXPECT_EQ(Object(3).cle, "chaise");
+  EXPECT_EQ(PictureSize(3), c.shown ? QSize(4, 3) : QSize());
+  EXPECT_EQ(missing, c.shown ? std::vector<std::string>{} : std::vector<std::string>{"chaise"});
+  EXPECT_TRUE(addressRequests.empty());
+  EXPECT_TRUE(downloads.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cache, PicturesOfAPlanRead,
+                         ::testing::Values(CacheCase{"Cached", PngBytes(4, 3), true}, CacheCase{"Missing", "", false},
+                                           CacheCase{"NotAnImage", "pas une image", false},
+                                           CacheCase{"CutOff", PngBytes(4, 3).substr(0, 40), false}),
+                         CaseName());
+
+TEST_F(Pictures, AnArrivingPictureShowsOnEveryObjectOfItsKey) {
+  f.Plan().ShowObjects = true;
+  f.Plan().AddObject(6000, 6000, 600, 600, 0, 0, 1, "", "chaise");
+  f.Plan().AddObject(7000, 6000, 600, 600, 0, 0, 1, "", "table");
+  f.Plan().AddObject(8000, 7000, 600, 600, 0, 0, 1, "", "chaise");
+  EXPECT_EQ(missing, (std::vector<std::string>{"chaise", "table", "chaise"}));
+  // Meanwhile the user deletes the first chair, which renumbers the last,
+  // and copies that one.
+  f.Plan().DeleteObject(3);
+  ASSERT_TRUE(f.Plan().DuplicateObject(3));
+  f.editor->Repaint();
+  const size_t entries = f.editor->Journal.Count();
+  const QPoint chair = f.At({8000, 7000});
+  ASSERT_EQ(f.editor->grab().toImage().pixel(chair), QColor(Qt::white).rgb());
+
+  fs::create_directories(cache);
+  ASSERT_TRUE(SavePng(cache + "chaise.img", 8, 5));
+  f.editor->PictureArrived("chaise");
+  for (const int32_t k : {3, 5}) EXPECT_EQ(PictureSize(k), QSize(8, 5)) << k;
+  for (const int32_t k : {1, 2, 4}) EXPECT_EQ(Object(k).picture, nullptr) << k;
+  EXPECT_EQ(f.editor->Journal.Count(), entries) << "the plan itself did not change";
+  EXPECT_EQ(f.editor->grab().toImage().pixel(chair), QColor(Qt::red).rgb()) << "shown at once";
+}
 
 }  // namespace
 }  // namespace ostralune::testing

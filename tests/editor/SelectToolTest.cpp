@@ -215,7 +215,7 @@ TEST(SelectTool, ShiftClickMergesTwoGroupsIntoAFreshOneThatMovesTogether) {
   EXPECT_EQ(plan.Objects[3].x, 16400);
   EXPECT_EQ(plan.Objects[4].y, 8200);
   EXPECT_EQ(plan.Objects[5].x, 14000);  // not in the group
-  EXPECT_EQ(f.JournalLabels(), std::vector<std::string>{Traduire("BLOMA_UNDO_OBJET")});
+  EXPECT_EQ(f.JournalLabels(), (std::vector<std::string>{"Groupes d'objets", Traduire("BLOMA_UNDO_OBJET")}));
 
   // Ctrl takes one out; with Shift as well, Ctrl still wins.
   f.Click(QPoint(720, 510), Qt::ControlModifier);

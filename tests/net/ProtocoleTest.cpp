@@ -38,6 +38,13 @@ TEST(CorpsRequete, EveryValueIsEncodedSoItCannotAddFields) {
             "action=sauver&userid=u1&titre=Salon%26partage%3D0&data=iVBO%2Bw%3D%3D");
 }
 
+// The plan text is already ISO-8859-1 bytes: converted again as UTF-8
+// text, its accented letters would become "?".
+TEST(CorpsRequete, TextsGoAsWindows1252AndBytesAsTheyAre) {
+  EXPECT_EQ(CorpsRequete("sauver", {{"titre", "Été"}, {"fichier", "S\xE9jour \xC3\xA9", TGenreChamp::Octets}}),
+            "action=sauver&titre=%C9t%E9&fichier=S%E9jour%20%C3%A9");
+}
+
 TEST(ValeursSignees, AcceptsTheCrcLineAnywhereAndInEitherCase) {
   const std::string lignes = "code=200\r\nuserid=7";
   for (const std::string& reponse :

@@ -99,8 +99,9 @@ TEST_F(NetEnregistrement, LayoutCaptionsAndOpeningState) {
   EXPECT_EQ(dialogue.ePass->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(dialogue.cbMemorise->isChecked());
   EXPECT_FALSE(dialogue.pProxy->isVisibleTo(&dialogue));
-  EXPECT_EQ(dialogue.eProxy->text(), "192.168.0.1");
-  EXPECT_EQ(dialogue.eProxyPort->text(), "8080");
+  // No proxy stored: the boxes are empty, the example is in the caption only.
+  EXPECT_EQ(dialogue.eProxy->text(), "");
+  EXPECT_EQ(dialogue.eProxyPort->text(), "");
 }
 
 struct CasOK {
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, NetEnregistrementTest,
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(NetEnregistrement, ProxyOkStoresTheProxyAndTestsAgain) {
-  // The boxes open with the example, not with what is stored.
+  // The boxes open with the proxy in use.
   EcrireParametre("Proxy", "10.1.1.1");
   EcrireParametre("ProxyPort", "3129");
   ServiceSimule service{{"", "200 Connexion réussie par le proxy"}};
@@ -275,8 +276,8 @@ TEST_F(NetEnregistrement, ProxyOkStoresTheProxyAndTestsAgain) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
   QTest::mouseClick(dialogue.bTester, Qt::LeftButton);
   ASSERT_TRUE(dialogue.pProxy->isVisible());
-  EXPECT_EQ(dialogue.eProxy->text(), "192.168.0.1");
-  EXPECT_EQ(dialogue.eProxyPort->text(), "8080");
+  EXPECT_EQ(dialogue.eProxy->text(), "10.1.1.1");
+  EXPECT_EQ(dialogue.eProxyPort->text(), "3129");
 
   Saisir(dialogue.eProxy, "proxy.local");
   Saisir(dialogue.eProxyPort, "3128");
@@ -308,6 +309,22 @@ TEST_F(NetEnregistrement, ProxyOkWithEmptyBoxesClearsTheProxy) {
   // Still no service: the panel is offered again.
   EXPECT_TRUE(dialogue.pProxy->isVisible());
   EXPECT_EQ(Messages(), (std::vector<std::string>{kConnexionImpossible, kConnexionImpossible}));
+}
+
+// Without a proxy, OK on the untouched panel keeps the program without one:
+// the example of the caption is no value.
+TEST_F(NetEnregistrement, ProxyOkWithUntouchedBoxesStoresNoProxy) {
+  ServiceSimule service;
+  TfmNetEnregistrement dialogue(service.Tester());
+  dialogue.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+  QTest::mouseClick(dialogue.bTester, Qt::LeftButton);
+  ASSERT_TRUE(dialogue.pProxy->isVisible());
+  QTest::mouseClick(dialogue.Button3, Qt::LeftButton);
+
+  EXPECT_EQ(LireParametre("Proxy"), "");
+  EXPECT_EQ(LireParametre("ProxyPort"), "");
+  EXPECT_EQ(service.appels, 2);
 }
 
 // Pictures of the dialog as it opens and with its proxy panel, beside the

@@ -1,6 +1,6 @@
-// The save dialog lets the creator (or anyone, for a new plan) choose the
-// title and level, offers to keep the old plan once a saved title changes,
-// and changes the record only when the user saves.
+// The save dialog lets the creator (her login in any capitals, or anyone for
+// a new plan) choose the title and level, offers to keep the old plan once a
+// saved title changes, and changes the record only when the user saves.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -177,6 +177,29 @@ TEST_P(NetSauverPlanRenommage, KeepingTheOldPlanSavesANewOne) {
 INSTANTIATE_TEST_SUITE_P(Cas, NetSauverPlanRenommage,
                          ::testing::Values(CasRenommage{"Kept", true, ""}, CasRenommage{"Replaced", false, "p42"}),
                          [](const auto& cas) { return std::string(cas.param.nom); });
+
+// The service knows logins without case: the creator who typed her login
+// in other capitals still chooses her plan's title and level.
+TEST_F(NetSauverPlan, TheCreatorInOtherCapitalsChoosesTitleAndLevel) {
+  const struct {
+    const char* login;
+    const char* createur;
+  } cas[] = {{"Marie", "marie"}, {"ÉLISE", "élise"}};
+  for (const auto& c : cas) {
+    TPlanInfo plan = PlanEnregistre(c.createur, partageLecture);
+    const bool ok = Sauvegarder(c.login, plan, [](TfmNetSauverPlan& d) {
+      EXPECT_TRUE(d.eTitre->isEnabled());
+      EXPECT_TRUE(d.cbPartage->isEnabled());
+      EXPECT_EQ(d.Label3->text(), kExplications[partageLecture]);
+      Saisir(d.eTitre, "Maison de ville");
+      QTest::keyClick(d.cbPartage, Qt::Key_Down);
+      QTest::mouseClick(d.bSauver, Qt::LeftButton);
+    });
+    ASSERT_TRUE(ok) << c.login;
+    EXPECT_EQ(plan.Titre, "Maison de ville") << c.login;
+    EXPECT_EQ(plan.Partage, partageModification) << c.login;
+  }
+}
 
 class NetSauverPlanAutre : public NetSauverPlan, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,6 +1,7 @@
 // Logging in to the real service: an account made at first use, the
 // password remembered only in protected form and forgotten after a refusal,
-// the account dialog when nothing is remembered, and the new-version answer.
+// the account dialog when nothing is remembered or after logging out, and
+// the new-version answer.
 #include "ClientFixture.h"
 #include "app/MotDePasse.h"
 
@@ -40,6 +41,26 @@ TEST_F(Compte, LoggingOutOpensTheDialogPrefilledAndCancelStaysOut) {
   ASSERT_TRUE(DialogueCompteOuvert());
   EXPECT_EQ(prompts().calls.front().text, "alice") << "pre-filled with the stored login";
   EXPECT_FALSE(Net().Connecte);
+}
+
+// Logging out ends the silent logins: the next command that needs the
+// account asks for it, until the user logs in again through the dialog.
+TEST_F(Compte, AfterLoggingOutTheRememberedPasswordNoLongerLogsInSilently) {
+  SeConnecter("alice");
+  Net().Deconnecter();
+  EXPECT_FALSE(Net().Connecte);
+  prompts().Clear();
+  EXPECT_FALSE(Net().Connecter(true));
+  ASSERT_TRUE(DialogueCompteOuvert()) << "the account dialog, cancelled";
+  EXPECT_EQ(prompts().calls.front().text, "alice") << "pre-filled";
+  EXPECT_FALSE(Net().Connecte);
+
+  prompts().comptes = {ScriptedPrompts::Compte{"alice", "alice@exemple.fr", "secret-alice", true}};
+  ASSERT_TRUE(Net().Connecter(true));
+  Net().Connecte = false;
+  prompts().Clear();
+  EXPECT_TRUE(Net().Connecter(true));
+  EXPECT_FALSE(DialogueCompteOuvert()) << "logged in again, the remembered password serves again";
 }
 
 TEST_F(Compte, WithoutRememberingThePasswordTheNextLoginAsksAgain) {

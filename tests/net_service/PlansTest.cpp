@@ -1,7 +1,7 @@
 // Plans on the real service through the client: a new plan saved with its
 // preview, the creator renaming it in place or keeping the old one, other
 // users under each sharing level, stale saves refused, and the plan text's
-// line breaks.
+// bytes and line breaks.
 #include <QImage>
 #include <random>
 
@@ -79,6 +79,20 @@ TEST_F(Plans, TheLargestPlanAndABigPreviewTravelWhole) {
   EXPECT_TRUE(Net().SauverApercu(plan.PlanId, png));
   EXPECT_TRUE(Telecharger(UrlSite + "/apercu/" + plan.PlanId + ".png") == png);
 
+  std::string message;
+  EXPECT_TRUE(Charger(plan.PlanId, message).Fichier == plan.Fichier) << message;
+}
+
+// The plan text is ISO-8859-1 bytes: whatever they are, they reach the
+// service and come back as they were.
+TEST_F(Plans, ThePlanTextTravelsByteForByte) {
+  SeConnecter("alice");
+  TPlanInfo plan;
+  plan.Fichier = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Ostralune nom=\"";
+  for (int octet = 0x80; octet <= 0xFF; ++octet) plan.Fichier += static_cast<char>(octet);
+  plan.Fichier += "\"/>";
+  prompts().sauvegardes.push_back(ScriptedPrompts::Sauvegarde{"Octets", partageAucun});
+  ASSERT_TRUE(Net().SauverPlan(plan));
   std::string message;
   EXPECT_TRUE(Charger(plan.PlanId, message).Fichier == plan.Fichier) << message;
 }

@@ -6,6 +6,7 @@
 #include "ClientFixture.h"
 #include "net/Protocole.h"
 #include "support/ServeurFactice.h"
+#include "support/ServeurImages.h"
 
 namespace ostralune::testing {
 namespace {
@@ -69,6 +70,18 @@ TEST_F(Transport, ErrorStatusesFailExceptAuthentication) {
   }
   ServeurFactice refus(401, Signee("code=401\r\nmessage=Mot de passe incorrect"));
   EXPECT_EQ(RequeteValeurs(refus.Adresse(), "", "action=connect").Value("message"), "Mot de passe incorrect");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The status line of a cut-off answer still says 200: the missing bytes
+// make it a failure, not a shorter body.
+TEST_F(Transport, AnAnswerCutOffBeforeItsLengthFails) {
+  ServeurImages serveur;
+  const std::string corps(5000, 'x');
+  serveur.Servir("coupee", {corps, 200, ServeurImages::Envoi::Coupe});
+  serveur.Servir("entiere", {corps});
+  EXPECT_FALSE(Telecharger(serveur.AdresseImage("coupee")));
+  EXPECT_EQ(Telecharger(serveur.AdresseImage("entiere")), corps);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -64,9 +64,8 @@ TEST(OpeningRectangle, SpansTheWallThicknessSquareToItsAxis) {
 TEST(Objects, DuplicateIsOffsetAndKeepsEverythingButThePicture) {
   TBlomaPlan plan;
   std::vector<std::pair<int32_t, std::string>> asked;
+  plan.AddObject(6000, 7000, 800, 400, 30, 5, 1, "Canapé", "K1");
   plan.OnPictureNeeded = [&](int32_t n, const std::string& key) { asked.emplace_back(n, key); };
-  plan.AddObject(6000, 7000, 800, 400, 30, 5, 1, "Canapé", "");
-  plan.Objects[1].cle = "K1";  // as the picture loader stores it
   EXPECT_TRUE(plan.DuplicateObject(1));
   EXPECT_FALSE(plan.DuplicateObject(3));
   EXPECT_FALSE(plan.DuplicateObject(0));
@@ -80,8 +79,28 @@ TEST(Objects, DuplicateIsOffsetAndKeepsEverythingButThePicture) {
   EXPECT_EQ(copy.groupe, 5);
   EXPECT_EQ(copy.bordure, 1);
   EXPECT_EQ(copy.nom, "Canapé");
-  EXPECT_EQ(copy.cle, "");  // until the loader finds the picture again
+  EXPECT_EQ(copy.cle, "K1");
+  EXPECT_EQ(copy.picture, nullptr) << "asked for again";
   EXPECT_EQ(asked, (std::vector<std::pair<int32_t, std::string>>{{2, "K1"}}));
+}
+
+// The key is the plan's: a document read with no picture listener, or whose
+// listener cannot find the picture now, must still write it back.
+TEST(Objects, AddedObjectsKeepTheirKeyWhetherOrNotAPictureIsFound) {
+  const struct {
+    const char* name;
+    bool listener;
+  } cases[] = {{"no listener", false}, {"a listener that finds nothing", true}};
+  for (const auto& c : cases) {
+    TBlomaPlan plan;
+    std::vector<std::string> asked;
+    if (c.listener) plan.OnPictureNeeded = [&](int32_t, const std::string& key) { asked.push_back(key); };
+    plan.AddObject(6000, 7000, 800, 400, 0, 0, 1, "Canapé", "canape-1");
+    plan.AddObject(6000, 7000, 800, 400, 0, 0, 1, "Tapis", "");
+    EXPECT_EQ(plan.Objects[1].cle, "canape-1") << c.name;
+    EXPECT_EQ(plan.Objects[2].cle, "") << c.name;
+    EXPECT_EQ(asked, c.listener ? std::vector<std::string>{"canape-1"} : std::vector<std::string>{}) << c.name;
+  }
 }
 
 struct Tagged : TPicture {

@@ -38,8 +38,7 @@ TEST(EcrireXml, SmallPlanGivesExactBytes) {
   plan.Walls[2].epais = 150;
   plan.AddOpening(1, 900, 2000, 1001, 2, 1);
   plan.AddObject(6000, 7000, 1600, 2000, 90, -1, 1, "", "");
-  plan.AddObject(7000, 6500, 800, 800, 0, 2, 0, "Chaise \"\xC3\xA9\" & \xE2\x82\xAC <1>", "");
-  plan.Objects[2].cle = "abc123";  // as the picture loader sets it
+  plan.AddObject(7000, 6500, 800, 800, 0, 2, 0, "Chaise \"\xC3\xA9\" & \xE2\x82\xAC <1>", "abc123");
   plan.AddObject(-5, 0, 10, 10, 359, 0, 1, "x", "");
   plan.RoomNames.SetValue("0123456789ABCDEF0123456789ABCDEF", "S\xC3\xA9jour");
   plan.RoomColours.SetValue("0123456789ABCDEF0123456789ABCDEF", "FFCC00");

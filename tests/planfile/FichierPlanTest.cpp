@@ -173,5 +173,28 @@ TEST_F(FichierPlan, ASaveIntoAReadOnlyFolderFails) {
   EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"maison.Ostralune"});
 }
 
+// The picture keys are the plan's, not the cache's: a file whose pictures
+// cannot be had reads and saves with every key, read with no picture listener
+// (as the program first reads a file aside) or with one that finds nothing.
+TEST_F(FichierPlan, PictureKeysSurviveAReadAndASaveWithoutTheirPictures) {
+  const std::vector<std::string> cles = {"chaise", "chaise", "", "canape-12", "lit_double"};
+  const auto Cles = [](const TBlomaPlan& p) {
+    std::vector<std::string> c;
+    for (int32_t k = 1; k <= p.ObjectCount; ++k) c.push_back(p.Objects[static_cast<size_t>(k)].cle);
+    return c;
+  };
+  for (const bool ecoute : {false, true}) {
+    TBlomaPlan lu;
+    if (ecoute) lu.OnPictureNeeded = [](int32_t, const std::string&) {};
+    ASSERT_TRUE(TBlomaFichier(lu).ChargerFichier(OSTRALUNE_TEST_DATA "/objects_with_picture_keys.Ostralune"));
+    EXPECT_EQ(Cles(lu), cles) << ecoute;
+    const std::string chemin = (dossier / "meuble.Ostralune").string();
+    TBlomaFichier(lu).EnregistrerFichier(chemin, false);
+    TBlomaPlan relu;
+    ASSERT_TRUE(TBlomaFichier(relu).ChargerFichier(chemin));
+    EXPECT_EQ(Cles(relu), cles) << ecoute;
+  }
+}
+
 }  // namespace
 }  // namespace ostralune

@@ -54,19 +54,12 @@ std::vector<Objet> Objets(const TBlomaPlan& plan) {
   return objets;
 }
 
-// A picture loader that finds every picture, as the editor's does when the
-// cache holds them.
-void ChargeurImages(TBlomaPlan& plan) {
-  plan.OnPictureNeeded = [&plan](int32_t k, const std::string& cle) { plan.Objects[static_cast<size_t>(k)].cle = cle; };
-}
-
 TEST(LireXml, WhatIsWrittenReadsBackTheSame) {
   TBlomaPlan source;
   source.x0 = -120;
   source.y0 = 340;
   source.zx = 0.05;
   source.zy = 0.0625;
-  ChargeurImages(source);
   testing::AddRectangle(source, {5000, 5000}, {9000, 8000});
   source.AddWall({7000, 3000}, {7000, 9500});  // crosses two walls: already split when written
   source.Walls[3].epais = 120;
@@ -83,7 +76,6 @@ TEST(LireXml, WhatIsWrittenReadsBackTheSame) {
   const std::string texte = TBlomaFichier(source).EcrireXml();
 
   TBlomaPlan lu;
-  ChargeurImages(lu);
   StatusLog statuts(lu);
   ASSERT_TRUE(TBlomaFichier(lu).LireXml(texte));
   EXPECT_EQ(statuts.textes.back(), "Plan chargé");
@@ -104,7 +96,6 @@ TEST(LireXml, WhatIsWrittenReadsBackTheSame) {
 
 TEST(LireXml, AppliesThePerElementRules) {
   TBlomaPlan plan;
-  ChargeurImages(plan);
   ASSERT_TRUE(TBlomaFichier(plan).LireXml(planfile_test::Fixture("per_element_rules.Ostralune")));
   EXPECT_EQ(plan.x0, 7);
   EXPECT_EQ(plan.y0, -3);

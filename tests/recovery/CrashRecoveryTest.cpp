@@ -119,7 +119,7 @@ TEST_P(CrashRecovery, RestartOffersTheCopyAndReopensTheLastJournalEntry) {
   EXPECT_EQ(repreneur.CodeDeSortie(), 0) << repreneur.Erreurs();
   EXPECT_EQ(Dialogues(reprise_), std::vector<std::string>{kQuestion});
   EXPECT_EQ(Lire(reprise_.PlanRepris()), derniereEntree);
-  EXPECT_EQ(Lire(reprise_.Titre()), "Ostralune - V3.2 - LastUndo");
+  EXPECT_EQ(Lire(reprise_.Titre()), "Ostralune - V3.2 - Plan récupéré (non enregistré)");
   // That run ended normally.
   EXPECT_FALSE(fs::exists(Copie()));
 }

@@ -133,7 +133,8 @@ TEST_F(MenuFixture, FitSectionStacksShownControlsSixPixelsApart) {
   EXPECT_EQ(section->ContentHeight, 6);
 }
 
-TEST_F(MenuFixture, ArrangeScrollsBackToTopAndTheRangeCoversTheSections) {
+// A selection re-arranges the menu: the user stays where they scrolled to.
+TEST_F(MenuFixture, ArrangeKeepsTheScrollAndTheRangeCoversTheSections) {
   Section("Fichier", 40);
   Section("Action", 60);
   TvrelMenuItem* last = Section("Affichage", 80);
@@ -144,9 +145,10 @@ TEST_F(MenuFixture, ArrangeScrollsBackToTopAndTheRangeCoversTheSections) {
   EXPECT_EQ(last->geometry().bottom() + 1, 285);
   EXPECT_EQ(bar->maximum(), 285 - menu->viewport()->height());
 
-  bar->setValue(bar->maximum());
+  bar->setValue(50);
   menu->Arrange(true);
-  EXPECT_EQ(bar->value(), 0);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 50);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(UnitEditRules, ParseTextUnderAPointLocale) {
   EXPECT_EQ(regles.FormatValue(2.5, "m"), "2.50 m");
 }
 
-TEST_F(UnitEditRules, ClampIsInTheShownNumberAndTestsTheGivenValue) {
+TEST_F(UnitEditRules, ClampTestsTheGivenValue) {
   const struct {
     double min, max, x, attendu;
   } cas[] = {
@@ -109,13 +109,30 @@ TEST_F(UnitEditRules, ClampIsInTheShownNumberAndTestsTheGivenValue) {
     SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " " << c.x);
     regles.ValueMin = c.min;
     regles.ValueMax = c.max;
-    EXPECT_DOUBLE_EQ(regles.Clamp(c.x), c.attendu);
+    EXPECT_DOUBLE_EQ(regles.Clamp(c.x, "cm"), c.attendu);
   }
+}
+
+TEST_F(UnitEditRules, ClampConvertsTheLimitsIntoTheUnitTyped) {
+  regles.ValueMin = 1;
+  regles.ValueMax = 500;  // centimetres
+  EXPECT_DOUBLE_EQ(regles.Clamp(0.2, "m"), 0.2);
+  EXPECT_DOUBLE_EQ(regles.Clamp(6, "m"), 5);
+  EXPECT_DOUBLE_EQ(regles.Clamp(5, "mm"), 10);
+  EXPECT_DOUBLE_EQ(regles.Clamp(6000, "mm"), 5000);
+  EXPECT_DOUBLE_EQ(regles.Clamp(600, "km"), 500) << "an unknown unit takes the limits as they are";
+}
+
+TEST_F(UnitEditRules, UniteExacteKeepsTheUnitWhereTheValueShowsExactly) {
+  EXPECT_EQ(regles.UniteExacte(600, "m"), "m");
+  EXPECT_EQ(regles.UniteExacte(1234, "m"), "cm");
+  EXPECT_EQ(regles.UniteExacte(1234, "mm"), "mm");
+  EXPECT_EQ(regles.UniteExacte(0.25, "m"), "mm") << "a quarter millimetre shows only in millimetres";
 }
 
 TEST_F(UnitEditRules, FormatValueInTheEffectiveFormatAndUnit) {
   EXPECT_EQ(regles.FormatValue(250, "cm"), "250,00 cm");
-  EXPECT_EQ(regles.FormatValue(600, "cm"), "500,00 cm");  // clamped
+  EXPECT_EQ(regles.FormatValue(600, "cm"), "600,00 cm");  // never held at a limit
   EXPECT_EQ(regles.FormatValue(12, "km"), "12,00 mm");    // unknown: the base unit
   EXPECT_EQ(regles.FormatValue(2.499, ""), "2,50");
   regles.BaseValueFormat = false;  // own "0"

@@ -33,7 +33,8 @@ TEST_F(UnitEditFixture, TypedTextIsCommittedOnEnterOrLeavingInTheTypedUnit) {
       {50000, "250", Fin::Entree, "250,00 cm", 2500},
       {50000, "45 mm", Fin::Entree, "45,00 mm", 45},
       {500, "600", Fin::Entree, "500,00 cm", 5000},    // thickness maximum
-      {500, "6 m", Fin::Entree, "6,00 m", 6000},       // limits are in the shown unit
+      {500, "6 m", Fin::Entree, "5,00 m", 5000},       // limits are in centimetres whatever the unit
+      {500, "0,2 m", Fin::Entree, "0,20 m", 200},      // 20 cm is within them
       {50000, "0,5", Fin::Entree, "1,00 cm", 10},      // minimum
       {50000, "12 km", Fin::Entree, "12,00 mm", 12},   // unknown unit: the base unit
       {50000, "cm", Fin::Sortie, "1,00 cm", 10},       // no number reads as 0
@@ -83,16 +84,33 @@ TEST_F(UnitEditFixture, ProgramValuesAreShownInTheUnitLastTyped) {
   EXPECT_EQ(changements, 5);
 }
 
-TEST_F(UnitEditFixture, ProgramValuesAreClampedInTheShownUnit) {
-  TUnitEdit& epaisseur = Entree(500);
-  epaisseur.SetValue(6000);  // 600 cm
-  EXPECT_EQ(Texte(epaisseur), "500,00 cm");
-  EXPECT_EQ(epaisseur.ValueInt(), 5000);
-
-  epaisseur.SetValueStr("1 m");
-  epaisseur.SetValue(6000);  // 6 m
-  EXPECT_EQ(Texte(epaisseur), "6,00 m");
-  EXPECT_EQ(epaisseur.ValueInt(), 6000);
+// A value the program shows is the plan's value: a panel that read it back
+// must not change the plan.
+TEST_F(UnitEditFixture, ProgramValuesAreShownExactlyNeverHeldAtALimit) {
+  const struct {
+    double max;
+    const char* tapeAvant;  // what the user typed into the entry before
+    double valeur;
+    const char* montre;
+  } cas[] = {
+      {500, "", 6000, "600,00 cm"},         // above the maximum
+      {50000, "3 m", 600, "0,60 m"},        // below the minimum in metres
+      {50000, "3 m", 1234, "123,40 cm"},    // metres would round it: the default unit
+      {500, "450 mm", 6000, "6000,00 mm"},  // above the maximum in millimetres
+      {5000, "", 0, "0,00 cm"},             // below every minimum
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.montre);
+    TUnitEdit& ue = Entree(c.max);
+    if (*c.tapeAvant) {
+      Taper(ue, c.tapeAvant);
+      Valider(ue);
+    }
+    ue.SetValue(c.valeur);
+    EXPECT_EQ(Texte(ue), c.montre);
+    EXPECT_EQ(ue.ValueInt(), static_cast<int32_t>(c.valeur));
+    delete &ue;
+  }
 }
 
 TEST_F(UnitEditFixture, ValueIsTakenUnconvertedWhileNoUnitIsShown) {

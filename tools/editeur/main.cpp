@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     window.statusBar()->showMessage(QString::fromStdString(text));
   };
   editor->Plan.OnPictureNeeded = [editor](int32_t object, const std::string& key) {
-    editor->AttachObjectPicture(object, key);
+    editor->PictureNeeded(object, key);
   };
   editor->DataFolder = DossierDonnees;
   editor->SettingsLogin = [] { return LireParametre("Login"); };

@@ -1,0 +1,23 @@
+// Pictures of the objects a plan names: shown from the cache as the plan is
+// read, and otherwise asked for in the background and shown on arrival, so
+// that reading a plan never waits on the network.
+
+#include "app/Dossiers.h"
+#include "editor/uBloma.h"
+#include "render/ObjectPicture.h"
+
+namespace ostralune {
+
+void TBloma::PictureNeeded(int32_t object, const std::string& key) {
+  if (object < 1 || object > Plan.ObjectCount || DataFolder.empty() || !IsCacheFileName(key)) return;
+  if (!AttachPictureFromCache(Plan, object, key, DossierCacheDe(DataFolder)) && OnPictureMissing) OnPictureMissing(key);
+}
+
+void TBloma::PictureArrived(const std::string& key) {
+  if (DataFolder.empty()) return;
+  // The objects are matched by key, not by number: meanwhile they may have
+  // been renumbered, deleted or copied, or the plan replaced.
+  if (AttachCachedPictureToKey(Plan, key, DossierCacheDe(DataFolder)) > 0) Repaint();
+}
+
+}  // namespace ostralune
