@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QWebEngineView>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -161,6 +162,10 @@ class TfmMain : public QMainWindow {
   // The element of that kind the panels were last filled with; 0 when they
   // show none (a tool's hover selects walls without refilling them).
   int32_t ElementAffiche(TSelKind kind) const;
+  // Runs `ecrire` on the element of that kind the panels show, unless the
+  // panels are being filled; true when it changed the plan, which is then
+  // repainted.
+  bool EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>& ecrire);
   // Every edit of the plan is journalled when it is made; edits of one
   // field given the same `fusion` in a row make one entry.
   void JournaliserPanneau(const std::string& label, const std::string& fusion = {});

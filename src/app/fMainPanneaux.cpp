@@ -2,6 +2,7 @@
 // it is filled from the plan, and how its edits go back into the plan.
 
 #include <QCheckBox>
+#include <functional>
 #include <stdexcept>
 
 #include "app/fMain.h"
@@ -122,49 +123,39 @@ void TfmMain::JournaliserPanneau(const std::string& label, const std::string& fu
   MenuArrangeItems();
 }
 
-void TfmMain::MurChange(const QObject* source) {
-  const int32_t mur = ElementAffiche(selWall);
-  if (Filling || mur <= 0) return;
+bool TfmMain::EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>& ecrire) {
+  const int32_t element = ElementAffiche(kind);
+  if (Filling || element <= 0) return false;
   bool change = false;
   try {
     Garde application(Applying);
-    change = pMur->Appliquer(Editeur->Plan, mur, source);
+    change = ecrire(element);
   } catch (const std::overflow_error&) {
     Editeur->Plan.Status("Le plan sortirait des dimensions possibles : l'opération est annulée.");
   }
-  if (!change) return;
-  Editeur->Repaint();
-  JournaliserPanneau("Modification mur");
+  if (change) Editeur->Repaint();
+  return change;
+}
+
+void TfmMain::MurChange(const QObject* source) {
+  if (EcrirePanneau(selWall, [&](int32_t mur) { return pMur->Appliquer(Editeur->Plan, mur, source); }))
+    JournaliserPanneau("Modification mur");
 }
 
 void TfmMain::TrouChange(const QObject* source) {
-  const int32_t trou = ElementAffiche(selOpening);
-  if (Filling || trou <= 0) return;
-  bool change = false;
-  {
-    Garde application(Applying);
-    change = pTrou->Appliquer(Editeur->Plan, trou, source);
-  }
-  {
+  const bool change =
+      EcrirePanneau(selOpening, [&](int32_t trou) { return pTrou->Appliquer(Editeur->Plan, trou, source); });
+  if (const int32_t trou = ElementAffiche(selOpening); trou > 0 && !Filling) {
     // The panel shows where the opening ended up within its wall.
     Garde remplissage(Filling);
     pTrou->Remplir(Editeur->Plan, trou);
   }
-  if (!change) return;
-  Editeur->Repaint();
-  JournaliserPanneau("Modification ouverture");
+  if (change) JournaliserPanneau("Modification ouverture");
 }
 
 void TfmMain::ObjetChange(const QObject* source) {
   const int32_t objet = ElementAffiche(selObject);
-  if (Filling || objet <= 0) return;
-  bool change = false;
-  {
-    Garde application(Applying);
-    change = pObjet->Appliquer(Editeur->Plan, objet, source);
-  }
-  if (!change) return;
-  Editeur->Repaint();
+  if (!EcrirePanneau(selObject, [&](int32_t o) { return pObjet->Appliquer(Editeur->Plan, o, source); })) return;
   // A name typed letter by letter, or a rotation stepped, is one edit.
   const char* champ = source == pObjet->eObjetNom ? "nom objet " : source == pObjet->seObjetA ? "rotation objet " : "";
   JournaliserPanneau("Modification objet", *champ ? champ + std::to_string(objet) : std::string());
@@ -172,14 +163,7 @@ void TfmMain::ObjetChange(const QObject* source) {
 
 void TfmMain::PieceChange(const QObject* source) {
   const int32_t piece = ElementAffiche(selRoom);
-  if (Filling || piece <= 0) return;
-  bool change = false;
-  {
-    Garde application(Applying);
-    change = pPiece->Appliquer(Editeur->Plan, piece, source);
-  }
-  if (!change) return;
-  Editeur->Repaint();
+  if (!EcrirePanneau(selRoom, [&](int32_t p) { return pPiece->Appliquer(Editeur->Plan, p, source); })) return;
   JournaliserPanneau("Modification pièce",
                      source == pPiece->ePieceNom ? "nom pièce " + Editeur->Plan.Rooms[piece].hash : std::string());
 }

@@ -68,7 +68,9 @@ TEST_F(PlanFiles, OpeningOverUnsavedWorkAsksFirst) {
     EXPECT_EQ(prompts().asked, std::vector<std::string>{question});
     EXPECT_EQ(std::filesystem::exists(travail), c.saved);
     EXPECT_EQ(Editor().PlanInfo.Titre, c.opened ? "Maison" : "");
-    if (!c.opened) EXPECT_EQ(PlanText(), work);
+    if (!c.opened) {
+      EXPECT_EQ(PlanText(), work);
+    }
     window.reset();
   }
   // Nothing unsaved: nothing asked.

@@ -18,6 +18,14 @@ class WebView : public OnlineFixture {
  protected:
   void StartOnline() { OnlineFixture::StartOnline(false); }
   void LogIn() { LogInAs("alice"); }
+  // A room saved online as "Maison" by alice; its plan id.
+  std::string SaveRoom() {
+    LogIn();
+    AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
+    prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
+    EXPECT_TRUE(window->SauverPlanInternet());
+    return Editor().PlanInfo.PlanId;
+  }
   // Shows a page and waits for it.
   void Show(const std::string& address) {
     window->AfficherSite(false);
@@ -60,11 +68,8 @@ TEST_F(WebView, StartsOnTheHomePageAndSwitchesViews) {
 
 TEST_F(WebView, ActionLinksOfTheServicesPagesOpenAPlanAndShowTheEditor) {
   StartOnline();
-  LogIn();
-  AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
-  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
-  ASSERT_TRUE(window->SauverPlanInternet());
-  const std::string id = Editor().PlanInfo.PlanId;
+  const std::string id = SaveRoom();
+  ASSERT_FALSE(id.empty());
   prompts().choices = {TReponse::Non};
   window->mlNouveauPlanClick();
   ASSERT_EQ(Editor().Plan.WallCount, 0);
@@ -91,11 +96,8 @@ TEST_F(WebView, ActionLinksOfTheServicesPagesOpenAPlanAndShowTheEditor) {
 // is asked about first, and Cancel keeps it.
 TEST_F(WebView, AnOpenLinkOverUnsavedWorkAsksFirst) {
   StartOnline();
-  LogIn();
-  AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
-  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
-  ASSERT_TRUE(window->SauverPlanInternet());
-  const std::string id = Editor().PlanInfo.PlanId;
+  const std::string id = SaveRoom();
+  ASSERT_FALSE(id.empty());
   Editor().Plan.AddWall({5000, 9000}, {9000, 9000});
   Editor().AddUndo("Déplacer un coin");
   const std::string work = PlanText();
@@ -138,10 +140,7 @@ TEST_F(WebView, AnOpenLinkThatFailsSaysSo) {
 
 TEST_F(WebView, ActionLinksOfAForeignPageAreRefused) {
   StartOnline();
-  LogIn();
-  AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
-  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison", partageUtilisation}};
-  ASSERT_TRUE(window->SauverPlanInternet());
+  ASSERT_FALSE(SaveRoom().empty());
   Editor().Plan.AddWall({5000, 9000}, {9000, 9000});
 
   ServeurFactice etranger(200, "<html><body>Ailleurs</body></html>", "text/html");

@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <string>
 
+#include "support/RequeteHttp.h"
+
 namespace ostralune::testing {
 
 class ServeurFactice {
@@ -17,17 +19,8 @@ class ServeurFactice {
       : statut_(statut), corps_(std::move(corps)), type_(std::move(type)) {
     serveur_.listen(QHostAddress::LocalHost);
     QObject::connect(&serveur_, &QTcpServer::newConnection, [this] {
-      QTcpSocket* client = serveur_.nextPendingConnection();
-      auto* recu = new std::string;
-      QObject::connect(client, &QTcpSocket::disconnected, [client, recu] {
-        delete recu;
-        client->deleteLater();
-      });
-      QObject::connect(client, &QTcpSocket::readyRead, [this, client, recu] {
-        *recu += client->readAll().toStdString();
-        const size_t fin = recu->find("\r\n\r\n");
-        if (fin == std::string::npos || recu->size() < fin + 4 + Longueur(*recu)) return;
-        requete_ = *recu;
+      LireRequetes(serveur_.nextPendingConnection(), [this](QTcpSocket* client, const std::string& requete) {
+        requete_ = requete;
         ++requetes_;
         if (statut_ == 0) return;
         client->write(QByteArray::fromStdString(Entete() + corps_));
@@ -46,10 +39,6 @@ class ServeurFactice {
   std::string Entete() const {
     return "HTTP/1.0 " + std::to_string(statut_) + " X\r\nContent-Type: " + type_ +
            "\r\nContent-Length: " + std::to_string(corps_.size()) + "\r\n\r\n";
-  }
-  static size_t Longueur(const std::string& requete) {
-    const size_t en = requete.find("Content-Length: ");
-    return en == std::string::npos ? 0 : std::stoul(requete.substr(en + 16));
   }
 
   QTcpServer serveur_;

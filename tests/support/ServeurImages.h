@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 
+#include "support/RequeteHttp.h"
+
 namespace ostralune::testing {
 
 class ServeurImages {
@@ -53,17 +55,9 @@ class ServeurImages {
 
  private:
   void Accueillir(QTcpSocket* client) {
-    auto* recu = new std::string;
-    QObject::connect(client, &QTcpSocket::disconnected, [client, recu] {
-      delete recu;
-      client->deleteLater();
-    });
-    QObject::connect(client, &QTcpSocket::readyRead, [this, client, recu] {
-      *recu += client->readAll().toStdString();
-      const size_t fin = recu->find("\r\n\r\n");
-      if (fin == std::string::npos || recu->size() < fin + 4 + Longueur(*recu)) return;
-      const std::string requete = std::exchange(*recu, std::string());
-      Traiter(client, requete.substr(0, requete.find(' ', requete.find(' ') + 1)), requete.substr(fin + 4));
+    LireRequetes(client, [this](QTcpSocket* c, const std::string& requete) {
+      const size_t fin = requete.find("\r\n\r\n");
+      Traiter(c, requete.substr(0, requete.find(' ', requete.find(' ') + 1)), requete.substr(fin + 4));
     });
   }
 
@@ -105,10 +99,6 @@ class ServeurImages {
     if (debut == std::string::npos) return {};
     const size_t valeur = debut + nom.size() + 2;
     return corps.substr(valeur, corps.find('&', valeur) - valeur);
-  }
-  static size_t Longueur(const std::string& requete) {
-    const size_t en = requete.find("Content-Length: ");
-    return en == std::string::npos ? 0 : std::stoul(requete.substr(en + 16));
   }
   static int Compte(const std::map<std::string, int>& comptes, const std::string& cle) {
     const auto it = comptes.find(cle);
