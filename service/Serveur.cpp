@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -89,6 +90,30 @@ void Repondre(httplib::Response& reponse, const PageWeb& page) {
   }
 }
 
+// Only a whole body is handled: one cut off (the client gone, or silent
+// past the read timeout) would store half a plan. The limit holds however
+// the body comes, chunked ones included, and is checked as it arrives.
+bool LireCorps(const httplib::Request& requete, const httplib::ContentReader& lecteur, std::string& corps,
+               size_t tailleMax, httplib::Response& reponse) {
+  bool tropGros = std::strtoull(requete.get_header_value("Content-Length").c_str(), nullptr, 10) > tailleMax;
+  const bool entier = !tropGros && lecteur([&](const char* donnees, size_t taille) {
+    tropGros = taille > tailleMax - corps.size();
+    if (!tropGros) corps.append(donnees, taille);
+    return !tropGros;
+  });
+  if (entier) return true;
+  reponse.status = tropGros ? 413 : 400;
+  reponse.set_content(tropGros ? "Requête trop volumineuse." : "Requête incomplète.", "text/plain; charset=utf-8");
+  return false;
+}
+
+// The port is this service's alone: the library's default options would
+// let a second service bind it too and take half of the requests.
+void OptionsSocket(socket_t socket) {
+  const int oui = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
+}
+
 }  // namespace
 
 Serveur::Serveur(Service& service, Pages& pages)
@@ -100,6 +125,7 @@ Serveur::Serveur(Service& service, Pages& pages)
   // the body would otherwise wait for the client's delayed acknowledgement,
   // some 40 ms per request.
   http_->set_tcp_nodelay(true);
+  http_->set_socket_options(OptionsSocket);
   Router();
 }
 
@@ -110,16 +136,13 @@ void Serveur::Router() {
 
   // The body is read here: left to the library, a form body over 8 KB is
   // refused with 413 whatever the payload limit, and a plan is longer.
-  http_->Post(R"(.*/soft2\.php)",
-              [this](const httplib::Request&, httplib::Response& reponse, const httplib::ContentReader& lecteur) {
-                std::string corps;
-                lecteur([&corps](const char* donnees, size_t taille) {
-                  corps.append(donnees, taille);
-                  return true;
-                });
-                const std::lock_guard<std::mutex> garde(verrou_);
-                reponse.set_content(service_.Traiter(corps), "text/plain; charset=windows-1252");
-              });
+  http_->Post(R"(.*/soft2\.php)", [this](const httplib::Request& requete, httplib::Response& reponse,
+                                         const httplib::ContentReader& lecteur) {
+    std::string corps;
+    if (!LireCorps(requete, lecteur, corps, service_.Configuration().tailleMaxCorps, reponse)) return;
+    const std::lock_guard<std::mutex> garde(verrou_);
+    reponse.set_content(service_.Traiter(corps), "text/plain; charset=windows-1252");
+  });
 
   // The pages; the query's "t" only defeats caches.
   const auto page = [this](auto faire) {

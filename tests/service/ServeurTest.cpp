@@ -1,6 +1,11 @@
 // The real server on a free loopback port: the program's requests over
 // HTTP reach the endpoint at any path ending in "/soft2.php", oversized
 // bodies are refused, and the command line reads.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "ServeurReel.h"
 #include "service/Options.h"
 
@@ -78,6 +83,89 @@ TEST_F(ServeurReel, OversizedBodiesAndUnknownPathsAreRefusedCleanly) {
 
   // The server still answers after both.
   EXPECT_EQ(Poster("action=inconnue")["code"], "400");
+}
+
+// A client that writes raw bytes on one connection, then stops writing
+// and reads what comes back (empty when the server closed without answer).
+std::string EchangeBrut(int port, const std::string& octets) {
+  const int prise = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_port = htons(static_cast<uint16_t>(port));
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string recu;
+  if (connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
+    for (size_t envoye = 0; envoye < octets.size();) {
+      const ssize_t n = send(prise, octets.data() + envoye, octets.size() - envoye, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      envoye += static_cast<size_t>(n);
+    }
+    shutdown(prise, SHUT_WR);
+    timeval delai{10, 0};
+    setsockopt(prise, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+    char tampon[4096];
+    for (ssize_t n; (n = recv(prise, tampon, sizeof tampon, 0)) > 0;) recu.append(tampon, static_cast<size_t>(n));
+  }
+  close(prise);
+  return recu;
+}
+
+// A save whose body did not arrive whole changes nothing: the plan stays as
+// it was, and so does its date, so the owner's next save is not stale.
+TEST_F(ServeurReel, ACutOffUploadChangesNothing) {
+  ASSERT_GT(port, 0);
+  const Valeurs alice = Inscrire("Alice");
+  const std::string plan = "<plan>" + std::string(4000, 'm') + "</plan>";
+  const Valeurs sauve = Poster(Corps({{"action", "sauver"},
+                                      {"userid", alice["userid"]},
+                                      {"titre", "Maison"},
+                                      {"planid", ""},
+                                      {"partage", "0"},
+                                      {"date_modification", ""},
+                                      {"fichier", plan}}));
+  ASSERT_EQ(sauve["code"], "200");
+  const std::string corps = Corps({{"action", "sauver"},
+                                   {"userid", alice["userid"]},
+                                   {"titre", "Maison"},
+                                   {"planid", sauve["planid"]},
+                                   {"partage", "0"},
+                                   {"date_modification", sauve["date_modification"]},
+                                   {"fichier", "<plan>" + std::string(8000, 'n') + "</plan>"}});
+  EchangeBrut(port,
+              "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+              "Content-Length: " +
+                  std::to_string(corps.size()) + "\r\n\r\n" + corps.substr(0, corps.size() / 2));
+
+  const Valeurs charge =
+      Poster(Corps({{"action", "charger"}, {"userid", alice["userid"]}, {"plancle", sauve["planid"]}}));
+  EXPECT_EQ(charge["fichier"], plan);
+  EXPECT_EQ(charge["date_modification"], sauve["date_modification"]);
+}
+
+// The limit holds for a chunked body too, and is checked as it arrives.
+TEST_F(ServeurReel, AChunkedBodyOverTheLimitIsRefused) {
+  ASSERT_GT(port, 0);
+  std::string requete =
+      "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n";
+  const std::string debut = "action=erreur&msg=";
+  requete += "12\r\n" + debut + "\r\n";
+  const std::string morceau(4096, 'x');
+  for (int i = 0; i < 64; ++i) requete += "1000\r\n" + morceau + "\r\n";
+  requete += "0\r\n\r\n";
+  const std::string reponse = EchangeBrut(port, requete);
+  EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 413") << reponse.substr(0, 80);
+  EXPECT_EQ(banc.magasin.NombreErreurs(), 0);
+  const auto apres = client.Post("/soft2.php", "action=test_connexion", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(apres) << "the server answers after it";
+  EXPECT_EQ(apres->body.substr(0, 3), "200");
+}
+
+// A second service on the same port fails instead of sharing it.
+TEST_F(ServeurReel, ASecondServerCannotTakeThePort) {
+  ASSERT_GT(port, 0);
+  Serveur autre{banc.service, pages};
+  EXPECT_EQ(autre.Attacher(port), -1);
 }
 
 TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
