@@ -17,6 +17,7 @@ const char* const kAideOptions =
     "  --signature-prefix XX    texte avant la réponse signée (Ol)\n"
     "  --signature-suffix XX    texte après la réponse signée (Vx)\n"
     "  --max-body OCTETS        taille maximale d'une requête (8388608)\n"
+    "  --host-name NOM          nom d'hôte accepté en plus de 127.0.0.1 et localhost (répétable)\n"
     "  --help                   cette aide\n";
 
 namespace {
@@ -45,6 +46,7 @@ std::optional<OptionsService> LireOptions(const std::vector<std::string>& argume
       {"--min-version", [&](const std::string& v) { return !(c.versionMinimale = v).empty(); }},
       {"--update-url", [&](const std::string& v) { return !(c.urlMiseAJour = v).empty(); }},
       {"--software-name", [&](const std::string& v) { return !(c.nomLogiciel = v).empty(); }},
+      {"--host-name", [&](const std::string& v) { return !c.nomsHote.emplace_back(v).empty(); }},
       {"--signature-prefix", [&](const std::string& v) { return !(c.signature.prefixe = v).empty(); }},
       {"--signature-suffix", [&](const std::string& v) { return !(c.signature.suffixe = v).empty(); }},
       {"--max-body",

@@ -90,6 +90,37 @@ void Repondre(httplib::Response& reponse, const PageWeb& page) {
   }
 }
 
+// The host part of a "Host" header or of an origin's authority, in small
+// letters, without its port.
+std::string NomHote(std::string_view autorite) {
+  std::string_view nom = autorite;
+  if (nom.starts_with('[')) {
+    nom = nom.substr(0, nom.find(']') == std::string_view::npos ? nom.size() : nom.find(']') + 1);
+  } else if (const size_t deuxPoints = nom.rfind(':'); deuxPoints != std::string_view::npos) {
+    nom = nom.substr(0, deuxPoints);
+  }
+  std::string minuscules(nom);
+  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return minuscules;
+}
+
+// Whether a request comes for this service and from its own pages or the
+// program: a foreign "Host" is a name rebound to this machine, a foreign
+// "Origin" a page of another site posting here. The program sends no
+// origin; a request without "Host" names no other host.
+bool Admise(const httplib::Request& requete, const std::vector<std::string>& nomsHote) {
+  const auto connu = [&](const std::string& nom) {
+    return nom == "127.0.0.1" || nom == "localhost" || nom == "[::1]" ||
+           std::any_of(nomsHote.begin(), nomsHote.end(), [&](const std::string& n) { return NomHote(n) == nom; });
+  };
+  const std::string hote = requete.get_header_value("Host");
+  if (!hote.empty() && !connu(NomHote(hote))) return false;
+  if (!requete.has_header("Origin")) return true;
+  const std::string origine = requete.get_header_value("Origin");
+  const size_t schema = origine.find("://");
+  return schema != std::string::npos && connu(NomHote(std::string_view(origine).substr(schema + 3)));
+}
+
 // Only a whole body is handled: one cut off (the client gone, or silent
 // past the read timeout) would store half a plan. The limit holds however
 // the body comes, chunked ones included, and is checked as it arrives.
@@ -133,6 +164,12 @@ Serveur::~Serveur() = default;
 
 void Serveur::Router() {
   http_->set_payload_max_length(service_.Configuration().tailleMaxCorps);
+  http_->set_pre_routing_handler([this](const httplib::Request& requete, httplib::Response& reponse) {
+    if (Admise(requete, service_.Configuration().nomsHote)) return httplib::Server::HandlerResponse::Unhandled;
+    reponse.status = 403;
+    reponse.set_content("Requête refusée : elle ne vient pas de ce service.", "text/plain; charset=utf-8");
+    return httplib::Server::HandlerResponse::Handled;
+  });
 
   // The body is read here: left to the library, a form body over 8 KB is
   // refused with 413 whatever the payload limit, and a plan is longer.

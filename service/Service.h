@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "service/Dates.h"
 #include "service/Formulaire.h"
@@ -41,6 +42,10 @@ struct ConfigurationService {
   // A preview is taken only this long after its plan's last save: the
   // request names no user, so older plans keep theirs.
   std::chrono::seconds delaiApercu{600};
+  // Host names the service answers to besides the loopback ones (those a
+  // reverse proxy forwards); a request naming another host, or sent from a
+  // page of another origin, is refused.
+  std::vector<std::string> nomsHote;
 };
 
 class Service {

@@ -43,6 +43,7 @@ httplib::Result ServeurReel::Obtenir(const std::string& chemin, const std::strin
 ConfigurationService ServeurReel::Configuration() {
   ConfigurationService configuration = BancService::Configuration();
   configuration.tailleMaxCorps = 64 * 1024;
+  configuration.nomsHote = {"Plans.Exemple.fr"};
   return configuration;
 }
 

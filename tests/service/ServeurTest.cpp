@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ServeurReel.h"
 #include "service/Options.h"
 
@@ -85,9 +88,10 @@ TEST_F(ServeurReel, OversizedBodiesAndUnknownPathsAreRefusedCleanly) {
   EXPECT_EQ(Poster("action=inconnue")["code"], "400");
 }
 
-// A client that writes raw bytes on one connection, then stops writing
-// and reads what comes back (empty when the server closed without answer).
-std::string EchangeBrut(int port, const std::string& octets) {
+// A client that writes raw bytes on one connection and reads what comes
+// back until the server closes it; one that leaves closes the connection
+// a moment after its last byte, without reading.
+std::string EchangeBrut(int port, const std::string& octets, bool partir = false) {
   const int prise = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
@@ -100,7 +104,12 @@ std::string EchangeBrut(int port, const std::string& octets) {
       if (n <= 0) break;
       envoye += static_cast<size_t>(n);
     }
-    shutdown(prise, SHUT_WR);
+    if (partir) {
+      // Gone in the middle: the server has begun to read the body.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      close(prise);
+      return recu;
+    }
     timeval delai{10, 0};
     setsockopt(prise, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
     char tampon[4096];
@@ -134,7 +143,8 @@ TEST_F(ServeurReel, ACutOffUploadChangesNothing) {
   EchangeBrut(port,
               "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
               "Content-Length: " +
-                  std::to_string(corps.size()) + "\r\n\r\n" + corps.substr(0, corps.size() / 2));
+                  std::to_string(corps.size()) + "\r\n\r\n" + corps.substr(0, corps.size() / 2),
+              true);
 
   const Valeurs charge =
       Poster(Corps({{"action", "charger"}, {"userid", alice["userid"]}, {"plancle", sauve["planid"]}}));
@@ -147,7 +157,7 @@ TEST_F(ServeurReel, AChunkedBodyOverTheLimitIsRefused) {
   ASSERT_GT(port, 0);
   std::string requete =
       "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-      "Transfer-Encoding: chunked\r\n\r\n";
+      "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
   const std::string debut = "action=erreur&msg=";
   requete += "12\r\n" + debut + "\r\n";
   const std::string morceau(4096, 'x');
@@ -168,6 +178,40 @@ TEST_F(ServeurReel, ASecondServerCannotTakeThePort) {
   EXPECT_EQ(autre.Attacher(port), -1);
 }
 
+// Pages under a name rebound to this machine, and posts from pages of
+// another site, are refused; the program (no origin), the service's own
+// pages and the names it is given are served.
+TEST_F(ServeurReel, ForeignHostsAndOriginsAreRefused) {
+  ASSERT_GT(port, 0);
+  const std::string corps = "action=erreur&msg=intrus";
+  const auto requete = [&](const std::string& entetes) {
+    const std::string reponse = EchangeBrut(port, "POST /soft2.php HTTP/1.1\r\n" + entetes +
+                                                      "Content-Type: application/x-www-form-urlencoded\r\n"
+                                                      "Connection: close\r\nContent-Length: " +
+                                                      std::to_string(corps.size()) + "\r\n\r\n" + corps);
+    return reponse.substr(9, 3);
+  };
+  const std::string ici = std::to_string(port);
+  const struct {
+    std::string entetes;
+    const char* statut;
+  } cas[] = {
+      {"Host: 127.0.0.1:" + ici + "\r\n", "200"},
+      {"Host: localhost:" + ici + "\r\n", "200"},
+      {"Host: plans.exemple.fr\r\n", "200"},  // given on the command line
+      {"Host: 127.0.0.1:" + ici + "\r\nOrigin: http://127.0.0.1:" + ici + "\r\n", "200"},
+      {"Host: intrus.exemple.com:" + ici + "\r\n", "403"},
+      {"Host: 127.0.0.1:" + ici + "\r\nOrigin: http://intrus.exemple.com\r\n", "403"},
+      {"Host: 127.0.0.1:" + ici + "\r\nOrigin: null\r\n", "403"},
+  };
+  int acceptees = 0;
+  for (const auto& c : cas) {
+    EXPECT_EQ(requete(c.entetes), c.statut) << c.entetes;
+    acceptees += std::string(c.statut) == "200";
+  }
+  EXPECT_EQ(banc.magasin.NombreErreurs(), acceptees) << "a refused request does nothing";
+}
+
 TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   std::string erreur;
   const auto defaut = LireOptions({}, erreur);
@@ -176,10 +220,10 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   EXPECT_EQ(defaut->base, "ostralune-service.db");
   EXPECT_EQ(defaut->galerie, kGalerieDefaut);
 
-  const auto lues =
-      LireOptions({"--port", "0", "--database", "/tmp/x.db", "--gallery", "/tmp/g", "--min-version", "3.3",
-                   "--update-url", "https://exemple.fr", "--signature-prefix", "Ab", "--max-body", "2048"},
-                  erreur);
+  const auto lues = LireOptions({"--port", "0", "--database", "/tmp/x.db", "--gallery", "/tmp/g", "--min-version",
+                                 "3.3", "--update-url", "https://exemple.fr", "--signature-prefix", "Ab", "--max-body",
+                                 "2048", "--host-name", "plans.exemple.fr", "--host-name", "ostralune.exemple.fr"},
+                                erreur);
   ASSERT_TRUE(lues);
   EXPECT_EQ(lues->port, 0);
   EXPECT_EQ(lues->base, "/tmp/x.db");
@@ -189,6 +233,7 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   EXPECT_EQ(lues->configuration.signature.prefixe, "Ab");
   EXPECT_EQ(lues->configuration.signature.suffixe, "Vx");
   EXPECT_EQ(lues->configuration.tailleMaxCorps, 2048u);
+  EXPECT_EQ(lues->configuration.nomsHote, (std::vector<std::string>{"plans.exemple.fr", "ostralune.exemple.fr"}));
 
   for (const std::vector<std::string>& invalide : {std::vector<std::string>{"--port"},
                                                    {"--port", "65536"},
