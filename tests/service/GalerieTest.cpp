@@ -112,10 +112,10 @@ TEST_F(Recherche, LinksStartWithTheHostTheBrowserNamed) {
   EXPECT_EQ(Resultats(nomme->body),
             std::vector<std::string>{localhost + "/fr/image?url=" + localhost + "/galerie/lit.jpg&q=lit"});
 
-  // A header that is no host name cannot write into the page.
+  // A header that is no host name of the service gets no page at all.
   const auto hostile = client.Get("/soft2.php?action=cat_recherche&q=lit", {{"Host", "x\"><script>alert(1)</script>"}});
   ASSERT_TRUE(hostile);
-  EXPECT_EQ(Resultats(hostile->body), std::vector<std::string>{Lien("lit.jpg", "lit")});
+  EXPECT_EQ(hostile->status, 403);
   EXPECT_EQ(hostile->body.find("<script>"), std::string::npos);
 }
 
