@@ -1,6 +1,9 @@
 #include "service/BaseSqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ostralune {
 
@@ -10,6 +13,16 @@ namespace {
   const std::string texte = base ? sqlite3_errmsg(base) : sqlite3_errstr(resultat);
   if ((resultat & 0xFF) == SQLITE_CONSTRAINT) throw ErreurContrainte(texte);
   throw ErreurBase(texte);
+}
+
+// The store holds accounts: only its owner may read it. SQLite gives its
+// journal and WAL files the mode of the database file.
+void ReserverAuProprietaire(const std::string& chemin) {
+  if (chemin.empty() || chemin == ":memory:") return;
+  const int fichier = open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fichier < 0) return;  // the opening below reports why
+  fchmod(fichier, S_IRUSR | S_IWUSR);
+  close(fichier);
 }
 
 }  // namespace
@@ -67,6 +80,7 @@ std::string Requete::Octets(int colonne) const {
 bool Requete::EstNul(int colonne) const { return sqlite3_column_type(requete_, colonne) == SQLITE_NULL; }
 
 BaseSqlite::BaseSqlite(const std::string& chemin) {
+  ReserverAuProprietaire(chemin);
   const int resultat = sqlite3_open_v2(chemin.c_str(), &base_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (resultat != SQLITE_OK) {

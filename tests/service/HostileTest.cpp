@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <random>
 
 #include "BancService.h"
+#include "service/Magasin.h"
 
 namespace ostralune {
 namespace {
@@ -121,6 +123,25 @@ TEST(Hostile, AStoreFailureBecomesASignedInternalError) {
   EXPECT_TRUE(r.signee);
   EXPECT_EQ(r["code"], "500");
   EXPECT_EQ(r["message"], "Le service a rencontré une erreur. Veuillez réessayer plus tard.");
+}
+
+// The store holds accounts and plans: nobody but its owner reads it,
+// whether the service creates it or finds it readable by all.
+TEST(Hostile, TheStoreIsReadableByItsOwnerOnly) {
+  DossierTemporaire dossier;
+  const auto mode = [](const std::filesystem::path& chemin) {
+    return std::filesystem::status(chemin).permissions() & std::filesystem::perms::all;
+  };
+  const auto neuve = dossier.Chemin() / "neuve.db";
+  { Magasin magasin(neuve.string()); }
+  EXPECT_EQ(mode(neuve), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  const auto ancienne = dossier.Chemin() / "ancienne.db";
+  { Magasin magasin(ancienne.string()); }
+  std::filesystem::permissions(ancienne, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  { Magasin magasin(ancienne.string()); }
+  EXPECT_EQ(mode(ancienne), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace
