@@ -84,6 +84,8 @@ std::string Recherche(const httplib::Request& requete) {
 void Repondre(httplib::Response& reponse, const PageWeb& page) {
   reponse.status = page.statut;
   reponse.set_content(page.contenu, page.type.c_str());
+  // A stored preview or picture is what its type says, never a page.
+  reponse.set_header("X-Content-Type-Options", "nosniff");
   if (!page.sessionOuverte.empty()) {
     reponse.set_header("Set-Cookie",
                        std::string(kCookieSession) + "=" + page.sessionOuverte + "; Path=/; HttpOnly; SameSite=Lax");

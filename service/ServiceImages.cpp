@@ -1,8 +1,10 @@
 // Pictures: the preview of a saved plan, and the picture addresses that
 // objects refer to by key.
 
-#include <array>
+#include <png.h>
+
 #include <chrono>
+#include <vector>
 
 #include "service/Base64.h"
 #include "service/Service.h"
@@ -12,22 +14,26 @@ namespace ostralune {
 
 namespace {
 
-constexpr int64_t kCoteMaxApercu = 20000;
+// A preview is a plan drawn at 50 pixels a metre: a side of 4096 pixels
+// is 80 metres, more than a plan can hold.
+constexpr int64_t kCoteMaxApercu = 4096;
 
-uint32_t Mot(const std::string& octets, size_t position) {
-  uint32_t mot = 0;
-  for (size_t i = position; i < position + 4; ++i) mot = (mot << 8) | static_cast<unsigned char>(octets[i]);
-  return mot;
-}
-
-// A PNG file whose header chunk gives these dimensions.
+// A PNG of these dimensions that decodes whole; the dimensions are checked
+// before any pixel is decoded, so a header declaring a huge picture costs
+// nothing.
 bool PngDeTaille(const std::string& png, int64_t large, int64_t haut) {
-  static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (png.size() < 24) return false;
-  for (size_t i = 0; i < kSignature.size(); ++i) {
-    if (static_cast<unsigned char>(png[i]) != kSignature[i]) return false;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return false;
+  if (image.width != large || image.height != haut) {
+    png_image_free(&image);
+    return false;
   }
-  return png.compare(12, 4, "IHDR") == 0 && Mot(png, 16) == large && Mot(png, 20) == haut;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  const bool lue = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return lue;
 }
 
 }  // namespace
@@ -36,6 +42,11 @@ std::string Service::SauverPng(const Formulaire& requete) {
   const auto planid = Identifiant(requete.Valeur("planid"));
   const auto plan = planid ? magasin_.Plan(*planid) : std::nullopt;
   if (!plan) return Refuser(kCodeIntrouvable, "Ce plan n'existe pas sur le service.");
+  // Only the user who has just saved the plan gives it its preview.
+  const auto compte = CompteConnecte(requete);
+  if (!compte || compte->id != plan->modificateur) {
+    return Refuser(kCodeInterdit, "Seul l'auteur de la dernière sauvegarde de ce plan peut en envoyer l'aperçu.");
+  }
   const auto delai = std::chrono::duration_cast<std::chrono::microseconds>(configuration_.delaiApercu).count();
   if (Maintenant() - plan->dateModification > delai) {
     return Refuser(kCodeInterdit, "L'aperçu d'un plan s'envoie juste après la sauvegarde du plan.");

@@ -96,7 +96,10 @@ bool TBlomaNet::SauverApercu(const std::string& planId, const std::string& png) 
                                          CorpsRequete("sauver_png", {{"planid", planId},
                                                                      {"data", FluxVersBase64(png)},
                                                                      {"large", std::to_string(largeur)},
-                                                                     {"haut", std::to_string(hauteur)}}));
+                                                                     {"haut", std::to_string(hauteur)},
+                                                                     // Beyond the classic fields: a service
+                                                                     // takes a preview only from the saver.
+                                                                     {"userid", Utilisateur.UserId}}));
   if (r.Value("code") == "200") return true;
   if (!r.Value("message").empty()) AfficherMessage(r.Value("message"));
   return false;

@@ -125,6 +125,7 @@ TEST_F(Recherche, TheGalleryServesItsOwnPicturesAndNothingElse) {
   ASSERT_TRUE(canape);
   EXPECT_EQ(canape->status, 200);
   EXPECT_EQ(canape->get_header_value("Content-Type"), "image/jpeg");
+  EXPECT_EQ(canape->get_header_value("X-Content-Type-Options"), "nosniff") << "a picture is never taken for a page";
   EXPECT_EQ(canape->body, OctetsImage("canape"));
 
   client.set_url_encode(false);

@@ -1,9 +1,13 @@
 // Pictures and reports: a plan's preview is kept only when it is a PNG of
-// the stated size sent right after its plan's save, picture addresses get
+// the stated, sane size that decodes, sent right after its plan's save by
+// the user who saved it, picture addresses get
 // one stable key each, and error reports are stored; the text actions
 // answer the plain texts the program reads.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <png.h>
+
+#include <vector>
 
 #include "BancService.h"
 #include "service/Windows1252.h"
@@ -11,15 +15,31 @@
 namespace ostralune {
 namespace {
 
-// The first bytes of a PNG file: signature and header chunk, then a tail
-// whose Base64 text holds "+" and "/".
+// A real PNG of that size, whose Base64 text holds "+" and "/".
 std::string Png(uint32_t large, uint32_t haut) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = large;
+  image.height = haut;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<png_byte>(i * 37 + 251);
+  png_alloc_size_t taille = 0;
+  png_image_write_to_memory(&image, nullptr, &taille, 0, pixels.data(), 0, nullptr);
+  std::string png(taille, '\0');
+  png_image_write_to_memory(&image, png.data(), &taille, 0, pixels.data(), 0, nullptr);
+  png.resize(taille);
+  return png;
+}
+
+// Only the header chunk of a PNG, declaring any size.
+std::string EntetePng(uint32_t large, uint32_t haut) {
   std::string png = "\x89PNG\r\n\x1A\n";
   png += std::string("\0\0\0\x0DIHDR", 8);
   for (const uint32_t mot : {large, haut}) {
     for (int decalage = 24; decalage >= 0; decalage -= 8) png += static_cast<char>((mot >> decalage) & 0xFF);
   }
-  return png + std::string("\x08\x06\0\0\0\0", 6) + "\xFB\xEF\xBE\xFF\xFF\xFF";
+  return png + std::string("\x08\x06\0\0\0\0", 6);
 }
 
 std::string Base64(const std::string& octets) {
@@ -33,10 +53,14 @@ std::string Base64(const std::string& octets) {
 
 class Images : public ::testing::Test {
  protected:
-  Valeurs Apercu(const std::string& planid, const std::string& data, const std::string& large,
-                 const std::string& haut) {
-    return banc.Envoyer(
-        {{"action", "sauver_png"}, {"planid", planid}, {"data", data}, {"large", large}, {"haut", haut}});
+  Valeurs Apercu(const std::string& planid, const std::string& data, const std::string& large, const std::string& haut,
+                 const std::string& userid) {
+    return banc.Envoyer({{"action", "sauver_png"},
+                         {"planid", planid},
+                         {"data", data},
+                         {"large", large},
+                         {"haut", haut},
+                         {"userid", userid}});
   }
   std::string Texte(std::initializer_list<std::pair<std::string, std::string>> champs) {
     return Utf8DepuisWindows1252(banc.Brut(Corps(champs)));
@@ -49,7 +73,7 @@ class Images : public ::testing::Test {
 TEST_F(Images, APreviewSentAfterTheSaveIsStoredWithThePlan) {
   const std::string id = banc.NouveauPlan(alice, "Plan", 3)["planid"];
   const std::string png = Png(120, 80);
-  const Valeurs r = Apercu(id, Base64(png), "120", "80");
+  const Valeurs r = Apercu(id, Base64(png), "120", "80", alice);
   EXPECT_TRUE(r.signee);
   EXPECT_EQ(r["code"], "200");
   const auto stocke = banc.magasin.ApercuDuPlan(std::stoll(id));
@@ -61,11 +85,16 @@ TEST_F(Images, APreviewSentAfterTheSaveIsStoredWithThePlan) {
 
 TEST_F(Images, ARawPlusThatArrivedAsABlankStillDecodes) {
   const std::string id = banc.NouveauPlan(alice, "Plan", 3)["planid"];
-  const std::string png = Png(3, 3);
-  const std::string data = Base64(png);
-  ASSERT_NE(data.find('+'), std::string::npos);
+  uint32_t cote = 3;
+  std::string png = Png(cote, cote);
+  while (Base64(png).find('+') == std::string::npos) {
+    ++cote;
+    png = Png(cote, cote);
+  }
+  const std::string taille = std::to_string(cote);
   // A body with the Base64 text inserted unencoded: each "+" reads as a blank.
-  const std::string corps = "action=sauver_png&planid=" + id + "&data=" + data + "&large=3&haut=3";
+  const std::string corps = "action=sauver_png&planid=" + id + "&data=" + Base64(png) + "&large=" + taille +
+                            "&haut=" + taille + "&userid=" + alice;
   EXPECT_EQ(LireValeurs(banc.Brut(corps))["code"], "200");
   EXPECT_EQ(banc.magasin.ApercuDuPlan(std::stoll(id))->png, png);
 }
@@ -79,12 +108,16 @@ TEST_F(Images, PreviewsThatAreNotTheStatedPngOrComeLateAreRefused) {
     std::string haut;
     const char* code;
   };
-  for (const Cas& c : {Cas{"999", Base64(Png(2, 2)), "2", "2", "404"}, Cas{"", Base64(Png(2, 2)), "2", "2", "404"},
-                       Cas{id, Base64("GIF89a pas un png du tout"), "2", "2", "400"},
-                       Cas{id, Base64(Png(2, 2)), "3", "2", "400"}, Cas{id, Base64(Png(2, 2)), "2", "", "400"},
-                       Cas{id, Base64(Png(0, 0)), "0", "0", "400"}, Cas{id, Base64(Png(30000, 2)), "30000", "2", "400"},
-                       Cas{id, "%%%", "2", "2", "400"}, Cas{id, "", "2", "2", "400"}}) {
-    const Valeurs r = Apercu(c.planid, c.data, c.large, c.haut);
+  for (const Cas& c :
+       {Cas{"999", Base64(Png(2, 2)), "2", "2", "404"}, Cas{"", Base64(Png(2, 2)), "2", "2", "404"},
+        Cas{id, Base64("GIF89a pas un png du tout"), "2", "2", "400"}, Cas{id, Base64(Png(2, 2)), "3", "2", "400"},
+        Cas{id, Base64(Png(2, 2)), "2", "", "400"}, Cas{id, Base64(EntetePng(0, 0)), "0", "0", "400"},
+        Cas{id, Base64(EntetePng(30000, 2)), "30000", "2", "400"},
+        Cas{id, Base64(EntetePng(20000, 20000)), "20000", "20000", "400"},
+        Cas{id, Base64(EntetePng(2, 2)), "2", "2", "400"},  // a header and no picture
+        Cas{id, Base64(Png(2, 2).substr(0, 40)), "2", "2", "400"}, Cas{id, "%%%", "2", "2", "400"},
+        Cas{id, "", "2", "2", "400"}}) {
+    const Valeurs r = Apercu(c.planid, c.data, c.large, c.haut, alice);
     EXPECT_TRUE(r.signee);
     EXPECT_EQ(r["code"], c.code) << c.planid << " " << c.large << "x" << c.haut;
     EXPECT_FALSE(r["message"].empty());
@@ -92,8 +125,19 @@ TEST_F(Images, PreviewsThatAreNotTheStatedPngOrComeLateAreRefused) {
   EXPECT_FALSE(banc.magasin.ApercuDuPlan(std::stoll(id)));
 
   banc.maintenant += std::chrono::minutes(11);
-  EXPECT_EQ(Apercu(id, Base64(Png(2, 2)), "2", "2")["code"], "403");
+  EXPECT_EQ(Apercu(id, Base64(Png(2, 2)), "2", "2", alice)["code"], "403");
   EXPECT_FALSE(banc.magasin.ApercuDuPlan(std::stoll(id)));
+}
+
+// The preview of a plan comes only from the user who has just saved it:
+// nobody else replaces it, even of a plan they may see.
+TEST_F(Images, OnlyTheUserWhoSavedThePlanGivesItsPreview) {
+  const std::string bruno = banc.Compte("Bruno");
+  const std::string id = banc.NouveauPlan(alice, "Plan", 1)["planid"];
+  for (const std::string& autre : {bruno, std::string(), std::string("0123456789abcdef0123456789abcdef")})
+    EXPECT_EQ(Apercu(id, Base64(Png(2, 2)), "2", "2", autre)["code"], "403") << autre;
+  EXPECT_FALSE(banc.magasin.ApercuDuPlan(std::stoll(id)));
+  EXPECT_EQ(Apercu(id, Base64(Png(2, 2)), "2", "2", alice)["code"], "200");
 }
 
 TEST_F(Images, PictureAddressesGetOneStableKeyEach) {
