@@ -169,8 +169,9 @@ class TfmMain : public QMainWindow {
   // Every edit of the plan is journalled when it is made; edits of one
   // field given the same `fusion` in a row make one entry.
   void JournaliserPanneau(const std::string& label, const std::string& fusion = {});
-  // "Annuler" with the last entry's label, when there is one to undo.
-  void MontrerAnnuler();
+  // "Annuler" with the last entry's label, when there is one to undo; true
+  // when it came or went.
+  bool MontrerAnnuler();
   void sPieceCouleurMouseDown();
   void cbVoirClick();
   void vmlObjetDupliqueClick();

@@ -77,7 +77,6 @@ bool TfmMain::OuvrirPlan(const std::string& path) {
   planRecupere_ = false;
   PlanLu();
   MarquerEnregistre();
-  MettreAJourTitre();
   return true;
 }
 

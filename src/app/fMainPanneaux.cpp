@@ -101,10 +101,12 @@ void TfmMain::SelectionChange() {
   MenuArrangeItems();
 }
 
-void TfmMain::MontrerAnnuler() {
+bool TfmMain::MontrerAnnuler() {
   const bool annuler = Editeur->Journal.CanUndo();
+  const bool change = pAction->vmlUndo->isHidden() == annuler;
   pAction->vmlUndo->setVisible(annuler);
   if (annuler) pAction->vmlUndo->setToolTip(QString::fromStdString(Editeur->Journal.LastLabel()));
+  return change;
 }
 
 int32_t TfmMain::ElementAffiche(TSelKind kind) const {
@@ -119,8 +121,9 @@ int32_t TfmMain::ElementAffiche(TSelKind kind) const {
 
 void TfmMain::JournaliserPanneau(const std::string& label, const std::string& fusion) {
   Editeur->AddUndo(label, fusion);
-  MontrerAnnuler();
-  MenuArrangeItems();
+  // A name typed letter by letter journals at every letter: the menu is
+  // laid out again only when "Annuler" comes or goes.
+  if (MontrerAnnuler()) MenuArrangeItems();
 }
 
 bool TfmMain::EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>& ecrire) {
