@@ -84,7 +84,7 @@ int FuzzService(const uint8_t* data, size_t size) {
   std::string_view entree(reinterpret_cast<const char*>(data), size);
   for (size_t n = 0; n < kRequetesMax && !entree.empty(); ++n) {
     const size_t fin = std::min(entree.find('\n'), entree.size());
-    VerifierReponse(service.Traiter(entree.substr(0, fin)), cle);
+    VerifierReponse(service.Traiter(entree.substr(0, fin), "127.0.0.1"), cle);
     entree.remove_prefix(std::min(fin + 1, entree.size()));
   }
   return 0;

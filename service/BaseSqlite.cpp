@@ -98,6 +98,19 @@ void BaseSqlite::ExecuterScript(const char* sql) {
   if (resultat != SQLITE_OK) Echouer(base_, resultat);
 }
 
+void BaseSqlite::AnnulerTransaction() noexcept { sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr); }
+
 int64_t BaseSqlite::DernierId() const { return sqlite3_last_insert_rowid(base_); }
+
+Transaction::Transaction(BaseSqlite& base) : base_(base) { base_.ExecuterScript("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (!validee_) base_.AnnulerTransaction();
+}
+
+void Transaction::Valider() {
+  base_.ExecuterScript("COMMIT");
+  validee_ = true;
+}
 
 }  // namespace ostralune

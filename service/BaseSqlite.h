@@ -64,9 +64,26 @@ class BaseSqlite {
   void ExecuterScript(const char* sql);
   Requete Preparer(const char* sql) { return Requete(base_, sql); }
   int64_t DernierId() const;
+  // Undoes the open transaction, if any; never fails.
+  void AnnulerTransaction() noexcept;
 
  private:
   sqlite3* base_ = nullptr;
+};
+
+// A write transaction, taken at once so that it never fails half-way for
+// a lock; rolled back unless validated.
+class Transaction {
+ public:
+  explicit Transaction(BaseSqlite& base);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Valider();
+
+ private:
+  BaseSqlite& base_;
+  bool validee_ = false;
 };
 
 }  // namespace ostralune

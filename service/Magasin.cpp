@@ -1,21 +1,38 @@
 #include "service/Magasin.h"
 
+#include <iostream>
+
+#include "app/Logins.h"
+#include "service/Secret.h"
+
 namespace ostralune {
 
 namespace {
 
+// Settings of every connection: what is deleted (user ids, sessions) is
+// overwritten, not left in free pages.
+constexpr const char* kReglages = "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;";
+
+// The tables. Logins and e-mail addresses are found by their key
+// (`CleLogin`); user ids and session tokens are kept only as digests
+// (`EmpreinteJeton`), so a copy of the file logs nobody in. `taille` is
+// what a plan takes of its creator's space: its text and preview.
 constexpr const char* kSchema = R"(
-PRAGMA foreign_keys = ON;
-PRAGMA journal_mode = WAL;
 CREATE TABLE IF NOT EXISTS comptes (
   id INTEGER PRIMARY KEY,
-  login TEXT NOT NULL UNIQUE COLLATE NOCASE,
-  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  login TEXT NOT NULL,
+  login_cle TEXT NOT NULL UNIQUE,
+  email TEXT NOT NULL,
+  email_cle TEXT NOT NULL UNIQUE,
   empreinte TEXT NOT NULL,
-  userid TEXT NOT NULL UNIQUE,
   date_creation INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS userids (
+  empreinte TEXT PRIMARY KEY,
+  compte INTEGER NOT NULL REFERENCES comptes(id),
+  date INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS userids_compte ON userids(compte, date);
 CREATE TABLE IF NOT EXISTS sessions (
-  jeton TEXT PRIMARY KEY,
+  empreinte TEXT PRIMARY KEY,
   compte INTEGER NOT NULL REFERENCES comptes(id),
   date INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS plans (
@@ -29,7 +46,8 @@ CREATE TABLE IF NOT EXISTS plans (
   fichier TEXT NOT NULL,
   apercu BLOB,
   apercu_large INTEGER,
-  apercu_haut INTEGER);
+  apercu_haut INTEGER,
+  taille INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS plans_createur ON plans(createur);
 CREATE TABLE IF NOT EXISTS images (
   cle INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -42,9 +60,24 @@ CREATE TABLE IF NOT EXISTS erreurs (
   date INTEGER NOT NULL);
 )";
 
-constexpr const char* kColonnesCompte = "SELECT id, login, email, empreinte, userid FROM comptes ";
-constexpr const char* kColonnesCompteSession =
-    "SELECT c.id, c.login, c.email, c.empreinte, c.userid FROM sessions s JOIN comptes c ON c.id = s.compte ";
+// The schema's version, in SQLite's "user_version": 0 is the first one,
+// with user ids and session tokens in clear and logins compared in ASCII.
+constexpr int64_t kVersionSchema = 1;
+
+// What the first schema's tables become, apart from the accounts, which
+// need their keys and digests computed here.
+constexpr const char* kMiseAJourVersion1 = R"(
+ALTER TABLE comptes RENAME TO comptes_v0;
+DROP TABLE sessions;
+ALTER TABLE plans ADD COLUMN taille INTEGER NOT NULL DEFAULT 0;
+UPDATE plans SET taille = length(CAST(fichier AS BLOB)) + COALESCE(length(apercu), 0);
+)";
+
+// A user keeps this many user ids: one per login, and a program running
+// since an older login still gets its requests served.
+constexpr int64_t kUserIdsParCompte = 32;
+
+constexpr const char* kColonnesCompte = "SELECT c.id, c.login, c.email, c.empreinte FROM comptes c ";
 
 // A query of plans whose columns `LirePlan` reads in this order, the
 // preview's presence last; lists put an empty text in place of the plan's
@@ -59,7 +92,7 @@ std::string RequetePlans(const char* colonneTexte, const char* suite) {
 
 std::optional<Compte> LireCompte(Requete& requete) {
   if (!requete.Ligne()) return std::nullopt;
-  return Compte{requete.Entier(0), requete.Texte(1), requete.Texte(2), requete.Texte(3), requete.Texte(4)};
+  return Compte{requete.Entier(0), requete.Texte(1), requete.Texte(2), requete.Texte(3), {}};
 }
 
 PlanEnLigne LirePlan(const Requete& r) {
@@ -78,49 +111,159 @@ PlanEnLigne LirePlan(const Requete& r) {
   return plan;
 }
 
+int64_t VersionSchema(BaseSqlite& base) {
+  Requete r = base.Preparer("PRAGMA user_version");
+  return r.Ligne() ? r.Entier(0) : 0;
+}
+
+bool TableExiste(BaseSqlite& base, const char* nom) {
+  return base.Preparer("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?").Lier(1, nom).Ligne();
+}
+
+// The key of a first-schema account. Two accounts whose logins (or
+// e-mails) now make one key both stay: the older keeps the key, the newer
+// gets its own, found only by its exact spelling, and the operator hears
+// of it.
+std::string CleSansConflit(BaseSqlite& base, const char* colonne, const std::string& texte, int64_t id) {
+  const std::string cle = CleLogin(texte);
+  const std::string sql = std::string("SELECT 1 FROM comptes WHERE ") + colonne + " = ?";
+  if (!base.Preparer(sql.c_str()).Lier(1, cle).Ligne()) return cle;
+  std::cerr << "ostralune-service : le compte " << id << " (" << texte
+            << ") ressemble à un compte plus ancien ; il garde une clé à lui.\n";
+  return cle + "#" + std::to_string(id);
+}
+
+void MettreAJourVersion1(BaseSqlite& base) {
+  base.ExecuterScript(kMiseAJourVersion1);
+  base.ExecuterScript(kSchema);
+  Requete anciens =
+      base.Preparer("SELECT id, login, email, empreinte, userid, date_creation FROM comptes_v0 ORDER BY id");
+  while (anciens.Ligne()) {
+    const int64_t id = anciens.Entier(0);
+    base.Preparer(
+            "INSERT INTO comptes (id, login, login_cle, email, email_cle, empreinte, date_creation) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .Lier(1, id)
+        .Lier(2, anciens.Texte(1))
+        .Lier(3, CleSansConflit(base, "login_cle", anciens.Texte(1), id))
+        .Lier(4, anciens.Texte(2))
+        .Lier(5, CleSansConflit(base, "email_cle", anciens.Texte(2), id))
+        .Lier(6, anciens.Texte(3))
+        .Lier(7, anciens.Entier(5))
+        .Executer();
+    base.Preparer("INSERT INTO userids (empreinte, compte, date) VALUES (?, ?, ?)")
+        .Lier(1, EmpreinteJeton(anciens.Texte(4)))
+        .Lier(2, id)
+        .Lier(3, anciens.Entier(5))
+        .Executer();
+  }
+  base.ExecuterScript("DROP TABLE comptes_v0;");
+}
+
+// Creates the tables, or brings a file of the first schema up to date in
+// one transaction: an interrupted update leaves the file as it was.
+void PreparerSchema(BaseSqlite& base) {
+  base.ExecuterScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = OFF; PRAGMA secure_delete = ON;");
+  if (VersionSchema(base) < kVersionSchema) {
+    {
+      Transaction transaction(base);
+      if (TableExiste(base, "comptes")) {
+        MettreAJourVersion1(base);
+      } else {
+        base.ExecuterScript(kSchema);
+      }
+      base.ExecuterScript(("PRAGMA user_version = " + std::to_string(kVersionSchema)).c_str());
+      transaction.Valider();
+    }
+    // The clear texts of the old tables leave the write-ahead log too.
+    base.ExecuterScript("PRAGMA wal_checkpoint(TRUNCATE);");
+  }
+  base.ExecuterScript(kReglages);
+}
+
 }  // namespace
 
-Magasin::Magasin(const std::string& chemin) : base_(chemin) { base_.ExecuterScript(kSchema); }
+Magasin::Magasin(const std::string& chemin) : chemin_(chemin) { PreparerSchema(Base()); }
+
+Magasin::~Magasin() = default;
+
+BaseSqlite& Magasin::Base() {
+  const std::lock_guard<std::mutex> garde(verrou_);
+  std::unique_ptr<BaseSqlite>& base = connexions_[std::this_thread::get_id()];
+  if (!base) {
+    base = std::make_unique<BaseSqlite>(chemin_);
+    base->ExecuterScript(kReglages);
+  }
+  return *base;
+}
 
 std::optional<Compte> Magasin::CompteParLogin(const std::string& login) {
-  Requete r = base_.Preparer((std::string(kColonnesCompte) + "WHERE login = ?").c_str());
-  return LireCompte(r.Lier(1, login));
+  Requete r = Base().Preparer((std::string(kColonnesCompte) + "WHERE c.login_cle = ?").c_str());
+  return LireCompte(r.Lier(1, CleLogin(login)));
 }
 
 std::optional<Compte> Magasin::CompteParEmail(const std::string& email) {
-  Requete r = base_.Preparer((std::string(kColonnesCompte) + "WHERE email = ?").c_str());
-  return LireCompte(r.Lier(1, email));
+  Requete r = Base().Preparer((std::string(kColonnesCompte) + "WHERE c.email_cle = ?").c_str());
+  return LireCompte(r.Lier(1, CleLogin(email)));
 }
 
 std::optional<Compte> Magasin::CompteParUserId(const std::string& userid) {
-  Requete r = base_.Preparer((std::string(kColonnesCompte) + "WHERE userid = ?").c_str());
-  return LireCompte(r.Lier(1, userid));
+  Requete r = Base().Preparer(
+      (std::string(kColonnesCompte) + "JOIN userids u ON u.compte = c.id WHERE u.empreinte = ?").c_str());
+  return LireCompte(r.Lier(1, EmpreinteJeton(userid)));
 }
 
 Compte Magasin::CreerCompte(const Compte& compte, int64_t date) {
-  base_.Preparer("INSERT INTO comptes (login, email, empreinte, userid, date_creation) VALUES (?, ?, ?, ?, ?)")
+  BaseSqlite& base = Base();
+  Transaction transaction(base);
+  base.Preparer(
+          "INSERT INTO comptes (login, login_cle, email, email_cle, empreinte, date_creation) "
+          "VALUES (?, ?, ?, ?, ?, ?)")
       .Lier(1, compte.login)
-      .Lier(2, compte.email)
-      .Lier(3, compte.empreinte)
-      .Lier(4, compte.userid)
-      .Lier(5, date)
+      .Lier(2, CleLogin(compte.login))
+      .Lier(3, compte.email)
+      .Lier(4, CleLogin(compte.email))
+      .Lier(5, compte.empreinte)
+      .Lier(6, date)
       .Executer();
   Compte cree = compte;
-  cree.id = base_.DernierId();
+  cree.id = base.DernierId();
+  AjouterUserId(cree.id, cree.userid, date);
+  transaction.Valider();
   return cree;
 }
 
+void Magasin::AjouterUserId(int64_t compte, const std::string& userid, int64_t date) {
+  BaseSqlite& base = Base();
+  base.Preparer("INSERT INTO userids (empreinte, compte, date) VALUES (?, ?, ?)")
+      .Lier(1, EmpreinteJeton(userid))
+      .Lier(2, compte)
+      .Lier(3, date)
+      .Executer();
+  base.Preparer(
+          "DELETE FROM userids WHERE compte = ? AND empreinte NOT IN "
+          "(SELECT empreinte FROM userids WHERE compte = ? ORDER BY date DESC, rowid DESC LIMIT ?)")
+      .Lier(1, compte)
+      .Lier(2, compte)
+      .Lier(3, kUserIdsParCompte)
+      .Executer();
+}
+
+void Magasin::ChangerEmpreinte(int64_t compte, const std::string& empreinte) {
+  Base().Preparer("UPDATE comptes SET empreinte = ? WHERE id = ?").Lier(1, empreinte).Lier(2, compte).Executer();
+}
+
 std::optional<PlanEnLigne> Magasin::Plan(int64_t planid) {
-  Requete r = base_.Preparer(RequetePlans("p.fichier", "WHERE p.planid = ?").c_str());
+  Requete r = Base().Preparer(RequetePlans("p.fichier", "WHERE p.planid = ?").c_str());
   if (!r.Lier(1, planid).Ligne()) return std::nullopt;
   return LirePlan(r);
 }
 
 int64_t Magasin::CreerPlan(const PlanEnLigne& plan) {
-  base_
-      .Preparer(
-          "INSERT INTO plans (titre, createur, modificateur, partage, date_creation, date_modification, fichier) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?)")
+  BaseSqlite& base = Base();
+  base.Preparer(
+          "INSERT INTO plans (titre, createur, modificateur, partage, date_creation, date_modification, fichier, "
+          "taille) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
       .Lier(1, plan.titre)
       .Lier(2, plan.createur)
       .Lier(3, plan.modificateur)
@@ -128,21 +271,23 @@ int64_t Magasin::CreerPlan(const PlanEnLigne& plan) {
       .Lier(5, plan.dateCreation)
       .Lier(6, plan.dateModification)
       .Lier(7, plan.fichier)
+      .Lier(8, static_cast<int64_t>(plan.fichier.size()))
       .Executer();
-  return base_.DernierId();
+  return base.DernierId();
 }
 
 bool Magasin::ModifierPlan(const PlanEnLigne& plan, int64_t dateLue) {
-  Requete r = base_.Preparer(
-      "UPDATE plans SET titre = ?, partage = ?, fichier = ?, modificateur = ?, date_modification = ? "
-      "WHERE planid = ? AND date_modification = ? RETURNING planid");
+  Requete r = Base().Preparer(
+      "UPDATE plans SET titre = ?, partage = ?, fichier = ?, modificateur = ?, date_modification = ?, "
+      "taille = ? + COALESCE(length(apercu), 0) WHERE planid = ? AND date_modification = ? RETURNING planid");
   return r.Lier(1, plan.titre)
       .Lier(2, plan.partage)
       .Lier(3, plan.fichier)
       .Lier(4, plan.modificateur)
       .Lier(5, plan.dateModification)
-      .Lier(6, plan.planid)
-      .Lier(7, dateLue)
+      .Lier(6, static_cast<int64_t>(plan.fichier.size()))
+      .Lier(7, plan.planid)
+      .Lier(8, dateLue)
       .Ligne();
 }
 
@@ -153,70 +298,90 @@ std::vector<PlanEnLigne> Magasin::Plans(Requete& requete) {
 }
 
 std::vector<PlanEnLigne> Magasin::PlansDe(int64_t compte) {
-  Requete r = base_.Preparer(RequetePlans("''", "WHERE p.createur = ? ORDER BY p.date_modification DESC").c_str());
+  Requete r = Base().Preparer(RequetePlans("''", "WHERE p.createur = ? ORDER BY p.date_modification DESC").c_str());
   return Plans(r.Lier(1, compte));
 }
 
 std::vector<PlanEnLigne> Magasin::PlansPartages(int64_t saufCompte, int64_t limite) {
-  Requete r = base_.Preparer(
+  Requete r = Base().Preparer(
       RequetePlans("''", "WHERE p.partage <> 0 AND p.createur <> ? ORDER BY p.date_modification DESC LIMIT ?").c_str());
   return Plans(r.Lier(1, saufCompte).Lier(2, limite));
 }
 
 void Magasin::EnregistrerApercu(int64_t planid, const Apercu& apercu) {
-  base_.Preparer("UPDATE plans SET apercu = ?, apercu_large = ?, apercu_haut = ? WHERE planid = ?")
-      .LierOctets(1, apercu.png)
-      .Lier(2, apercu.large)
-      .Lier(3, apercu.haut)
-      .Lier(4, planid)
+  Base()
+      .Preparer(
+          "UPDATE plans SET taille = taille - COALESCE(length(apercu), 0) + ?, apercu = ?, apercu_large = ?, "
+          "apercu_haut = ? WHERE planid = ?")
+      .Lier(1, static_cast<int64_t>(apercu.png.size()))
+      .LierOctets(2, apercu.png)
+      .Lier(3, apercu.large)
+      .Lier(4, apercu.haut)
+      .Lier(5, planid)
       .Executer();
 }
 
 std::optional<Apercu> Magasin::ApercuDuPlan(int64_t planid) {
-  Requete r = base_.Preparer("SELECT apercu, apercu_large, apercu_haut FROM plans WHERE planid = ?");
+  Requete r = Base().Preparer("SELECT apercu, apercu_large, apercu_haut FROM plans WHERE planid = ?");
   if (!r.Lier(1, planid).Ligne() || r.EstNul(0)) return std::nullopt;
   return Apercu{r.Octets(0), r.Entier(1), r.Entier(2)};
 }
 
 void Magasin::OuvrirSession(const std::string& jeton, int64_t compte, int64_t date) {
-  base_.Preparer("INSERT INTO sessions (jeton, compte, date) VALUES (?, ?, ?)")
-      .Lier(1, jeton)
+  Base()
+      .Preparer("INSERT INTO sessions (empreinte, compte, date) VALUES (?, ?, ?)")
+      .Lier(1, EmpreinteJeton(jeton))
       .Lier(2, compte)
       .Lier(3, date)
       .Executer();
 }
 
 std::optional<Compte> Magasin::CompteDeSession(const std::string& jeton, int64_t depuis) {
-  Requete r = base_.Preparer((std::string(kColonnesCompteSession) + "WHERE s.jeton = ? AND s.date >= ?").c_str());
-  return LireCompte(r.Lier(1, jeton).Lier(2, depuis));
+  Requete r = Base().Preparer(
+      (std::string(kColonnesCompte) + "JOIN sessions s ON s.compte = c.id WHERE s.empreinte = ? AND s.date >= ?")
+          .c_str());
+  return LireCompte(r.Lier(1, EmpreinteJeton(jeton)).Lier(2, depuis));
 }
 
 void Magasin::OublierSessions(int64_t avant) {
-  base_.Preparer("DELETE FROM sessions WHERE date < ?").Lier(1, avant).Executer();
+  Base().Preparer("DELETE FROM sessions WHERE date < ?").Lier(1, avant).Executer();
 }
 
 int64_t Magasin::CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date) {
-  Requete existante = base_.Preparer("SELECT cle FROM images WHERE url = ?");
-  if (existante.Lier(1, url).Ligne()) return existante.Entier(0);
-  Requete ajout = base_.Preparer("INSERT INTO images (url, compte, date) VALUES (?, ?, ?)");
+  BaseSqlite& base = Base();
+  const auto cle = [&]() -> std::optional<int64_t> {
+    Requete r = base.Preparer("SELECT cle FROM images WHERE url = ?");
+    if (!r.Lier(1, url).Ligne()) return std::nullopt;
+    return r.Entier(0);
+  };
+  if (const auto existante = cle()) return *existante;
+  // Another request may register the same address meanwhile: its key is
+  // then this one's.
+  Requete ajout = base.Preparer("INSERT INTO images (url, compte, date) VALUES (?, ?, ?) ON CONFLICT (url) DO NOTHING");
   ajout.Lier(1, url).Lier(3, date);
   if (compte) ajout.Lier(2, *compte);
   ajout.Executer();
-  return base_.DernierId();
+  if (const auto nouvelle = cle()) return *nouvelle;
+  throw ErreurBase("adresse d'image introuvable après son ajout");
 }
 
 std::optional<std::string> Magasin::UrlImage(int64_t cle) {
-  Requete r = base_.Preparer("SELECT url FROM images WHERE cle = ?");
+  Requete r = Base().Preparer("SELECT url FROM images WHERE cle = ?");
   if (!r.Lier(1, cle).Ligne()) return std::nullopt;
   return r.Texte(0);
 }
 
+int64_t Magasin::OctetsDuCompte(int64_t compte) {
+  Requete r = Base().Preparer("SELECT COALESCE(SUM(taille), 0) FROM plans WHERE createur = ?");
+  return r.Lier(1, compte).Ligne() ? r.Entier(0) : 0;
+}
+
 void Magasin::AjouterErreur(const std::string& texte, int64_t date) {
-  base_.Preparer("INSERT INTO erreurs (texte, date) VALUES (?, ?)").Lier(1, texte).Lier(2, date).Executer();
+  Base().Preparer("INSERT INTO erreurs (texte, date) VALUES (?, ?)").Lier(1, texte).Lier(2, date).Executer();
 }
 
 int64_t Magasin::NombreErreurs() {
-  Requete r = base_.Preparer("SELECT COUNT(*) FROM erreurs");
+  Requete r = Base().Preparer("SELECT COUNT(*) FROM erreurs");
   return r.Ligne() ? r.Entier(0) : 0;
 }
 

@@ -2,10 +2,17 @@
 // Everything the service keeps, in one SQLite file: accounts, the web
 // pages' sessions, plans with their previews, registered picture addresses
 // and the program's error reports. Texts are UTF-8.
+//
+// Any thread may call it: each has its own connection to the file, which
+// SQLite keeps in WAL mode, so reads never wait for a write.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "service/BaseSqlite.h"
@@ -17,7 +24,7 @@ struct Compte {
   std::string login;
   std::string email;
   std::string empreinte;  // of the password, see Secret.h
-  std::string userid;
+  std::string userid;     // only when just made: the store keeps its digest
 };
 
 enum NiveauPartage : int64_t {
@@ -51,13 +58,18 @@ class Magasin {
  public:
   // Opens or creates the file and its tables.
   explicit Magasin(const std::string& chemin);
+  ~Magasin();
 
-  // Logins and e-mail addresses compare without regard to ASCII case.
+  // Logins and e-mail addresses compare by their key (`CleLogin`).
   std::optional<Compte> CompteParLogin(const std::string& login);
   std::optional<Compte> CompteParEmail(const std::string& email);
   std::optional<Compte> CompteParUserId(const std::string& userid);
   // Throws ErreurContrainte when the login, e-mail or user id is taken.
   Compte CreerCompte(const Compte& compte, int64_t date);
+  // One more user id for the account (a login's); the oldest ones beyond
+  // a few go.
+  void AjouterUserId(int64_t compte, const std::string& userid, int64_t date);
+  void ChangerEmpreinte(int64_t compte, const std::string& empreinte);
 
   std::optional<PlanEnLigne> Plan(int64_t planid);
   // The new plan's id.
@@ -70,6 +82,8 @@ class Magasin {
   std::vector<PlanEnLigne> PlansPartages(int64_t saufCompte, int64_t limite);
 
   void EnregistrerApercu(int64_t planid, const Apercu& apercu);
+  // The bytes of the texts and previews of the plans the account created.
+  int64_t OctetsDuCompte(int64_t compte);
   std::optional<Apercu> ApercuDuPlan(int64_t planid);
 
   // The web pages' sessions: a random token for an account. Tokens opened
@@ -87,8 +101,12 @@ class Magasin {
 
  private:
   std::vector<PlanEnLigne> Plans(Requete& requete);
+  // The calling thread's connection, opened at its first call.
+  BaseSqlite& Base();
 
-  BaseSqlite base_;
+  std::string chemin_;
+  std::mutex verrou_;
+  std::map<std::thread::id, std::unique_ptr<BaseSqlite>> connexions_;
 };
 
 }  // namespace ostralune

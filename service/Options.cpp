@@ -18,6 +18,9 @@ const char* const kAideOptions =
     "  --signature-suffix XX    texte après la réponse signée (Vx)\n"
     "  --max-body OCTETS        taille maximale d'une requête (8388608)\n"
     "  --host-name NOM          nom d'hôte accepté en plus de 127.0.0.1 et localhost (répétable)\n"
+    "  --request-timeout S      délai pour recevoir l'en-tête et le corps d'une requête (10)\n"
+    "  --connections-per-address N  connexions ouvertes à la fois par adresse (16)\n"
+    "  --quota-mb N             place des plans d'un compte, en Mo (100)\n"
     "  --help                   cette aide\n";
 
 namespace {
@@ -51,6 +54,22 @@ std::optional<OptionsService> LireOptions(const std::vector<std::string>& argume
       {"--signature-suffix", [&](const std::string& v) { return !(c.signature.suffixe = v).empty(); }},
       {"--max-body",
        [&](const std::string& v) { return LireNombre<size_t>(v, c.tailleMaxCorps, 1024, size_t{1} << 30); }},
+      {"--request-timeout",
+       [&](const std::string& v) {
+         int secondes = 0;
+         if (!LireNombre(v, secondes, 1, 3600)) return false;
+         c.delaiRequete = std::chrono::seconds(secondes);
+         return true;
+       }},
+      {"--connections-per-address",
+       [&](const std::string& v) { return LireNombre<size_t>(v, c.connexionsParAdresse, 1, 10000); }},
+      {"--quota-mb",
+       [&](const std::string& v) {
+         int64_t mio = 0;
+         if (!LireNombre<int64_t>(v, mio, 1, int64_t{1} << 30)) return false;
+         c.quotaOctets = mio << 20;
+         return true;
+       }},
   };
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--help") {

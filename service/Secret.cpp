@@ -3,7 +3,9 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <atomic>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -47,10 +49,13 @@ std::vector<unsigned char> Aleatoire(size_t taille) {
   return octets;
 }
 
+std::atomic<uint64_t> derivations{0};
+
 // Throws when scrypt refuses the parameters (memory, cost not a power of two).
 std::vector<unsigned char> Scrypt(const std::string& motDePasse, const std::vector<unsigned char>& sel, uint64_t n,
                                   uint64_t r, uint64_t p, size_t taille) {
   std::vector<unsigned char> cle(taille);
+  ++derivations;
   // scrypt's own need; OpenSSL's default bound would refuse larger costs.
   const uint64_t memoire = 128 * r * (n + 2 + p);
   if (EVP_PBE_scrypt(motDePasse.data(), motDePasse.size(), sel.data(), sel.size(), n, r, p, memoire, cle.data(),
@@ -101,6 +106,20 @@ bool VerifierMotDePasse(const std::string& motDePasse, const std::string& emprei
   }
 }
 
+uint64_t CoutDeLEmpreinte(const std::string& empreinte) {
+  const std::vector<std::string_view> m = Morceaux(empreinte);
+  if (m.size() != 6 || m[0] != "scrypt") return 0;
+  return Nombre(m[1]).value_or(0);
+}
+
+uint64_t NombreDerivations() { return derivations; }
+
 std::string JetonAleatoire() { return Hex(Aleatoire(16)); }
+
+std::string EmpreinteJeton(const std::string& jeton) {
+  std::vector<unsigned char> empreinte(SHA256_DIGEST_LENGTH);
+  SHA256(reinterpret_cast<const unsigned char*>(jeton.data()), jeton.size(), empreinte.data());
+  return Hex(empreinte);
+}
 
 }  // namespace ostralune

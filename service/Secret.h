@@ -18,6 +18,18 @@ std::string HacherMotDePasse(const std::string& motDePasse, uint64_t cout = kCou
 // False also for a digest that does not read.
 bool VerifierMotDePasse(const std::string& motDePasse, const std::string& empreinte);
 
+// The scrypt cost N of a digest; 0 for one that does not read.
+uint64_t CoutDeLEmpreinte(const std::string& empreinte);
+
+// How many scrypt derivations this process has made: each hash and each
+// check makes one.
+uint64_t NombreDerivations();
+
+// The SHA-256 digest of a token, in hexadecimal: tokens are random and
+// long, so a plain digest keeps them as safe as a slow one would, and can
+// be looked up.
+std::string EmpreinteJeton(const std::string& jeton);
+
 // 128 random bits as 32 lower-case hexadecimal digits.
 std::string JetonAleatoire();
 

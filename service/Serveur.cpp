@@ -11,6 +11,7 @@
 
 #include "service/Formulaire.h"
 #include "service/Pages.h"
+#include "service/ServeurBorne.h"
 #include "service/Service.h"
 #include "service/Utf8.h"
 #include "service/Windows1252.h"
@@ -149,11 +150,17 @@ void OptionsSocket(socket_t socket) {
 
 }  // namespace
 
+// Threads serving requests whose head has come: only slow bodies hold
+// one for long, and each address has but a few connections.
+constexpr size_t kOuvriers = 32;
+
 Serveur::Serveur(Service& service, Pages& pages)
-    : service_(service), pages_(pages), http_(std::make_unique<httplib::Server>()) {
-  // A browser keeps its connections open; stopping waits for them, so they
-  // are not kept idle long.
-  http_->set_keep_alive_timeout(1);
+    : service_(service),
+      pages_(pages),
+      http_(std::make_unique<ServeurBorne>(service.Configuration().delaiRequete,
+                                           service.Configuration().connexionsParAdresse, kOuvriers)) {
+  // How long a connection may stay idle between two requests.
+  http_->set_keep_alive_timeout(5);
   // An answer leaves in two writes, head then body: on a kept connection
   // the body would otherwise wait for the client's delayed acknowledgement,
   // some 40 ms per request.
@@ -179,16 +186,12 @@ void Serveur::Router() {
                                          const httplib::ContentReader& lecteur) {
     std::string corps;
     if (!LireCorps(requete, lecteur, corps, service_.Configuration().tailleMaxCorps, reponse)) return;
-    const std::lock_guard<std::mutex> garde(verrou_);
-    reponse.set_content(service_.Traiter(corps), "text/plain; charset=windows-1252");
+    reponse.set_content(service_.Traiter(corps, requete.remote_addr), "text/plain; charset=windows-1252");
   });
 
   // The pages; the query's "t" only defeats caches.
   const auto page = [this](auto faire) {
-    return [this, faire](const httplib::Request& requete, httplib::Response& reponse) {
-      const std::lock_guard<std::mutex> garde(verrou_);
-      Repondre(reponse, faire(requete));
-    };
+    return [faire](const httplib::Request& requete, httplib::Response& reponse) { Repondre(reponse, faire(requete)); };
   };
 
   http_->Get(R"(.*/soft2\.php)", page([this](const httplib::Request& requete) {
@@ -227,10 +230,7 @@ void Serveur::Router() {
   });
 }
 
-int Serveur::Attacher(int port) {
-  if (port == 0) return http_->bind_to_any_port(kHote);
-  return http_->bind_to_port(kHote, port) ? port : -1;
-}
+int Serveur::Attacher(int port) { return http_->Attacher(kHote, port); }
 
 bool Serveur::Servir() {
   const bool servi = http_->listen_after_bind();
@@ -240,7 +240,7 @@ bool Serveur::Servir() {
 
 void Serveur::Arreter() {
   while (!http_->is_running() && !fini_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  http_->stop();
+  http_->Arreter();
 }
 
 }  // namespace ostralune

@@ -1,24 +1,20 @@
 #pragma once
 // The HTTP side of the service, on the loopback interface only: every path
 // ending in "/soft2.php" takes the program's POST requests, and the pages
-// answer GET requests. One request at a time reaches the store.
+// answer GET requests. Requests are served in parallel; see ServeurBorne.h
+// for what bounds each connection.
 //
 // The session of the pages travels in the cookie "ostralune_session"
 // (HttpOnly, SameSite=Lax, Path=/): a random token, never the user id.
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
-
-namespace httplib {
-class Server;
-struct Request;
-}  // namespace httplib
 
 namespace ostralune {
 
 class Pages;
+class ServeurBorne;
 class Service;
 
 class Serveur {
@@ -41,8 +37,7 @@ class Serveur {
 
   Service& service_;
   Pages& pages_;
-  std::mutex verrou_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<ServeurBorne> http_;
   std::atomic<bool> fini_{false};  // Servir has returned
 };
 

@@ -11,6 +11,7 @@
 
 #include "service/Dates.h"
 #include "service/Formulaire.h"
+#include "service/Limiteur.h"
 #include "service/Magasin.h"
 #include "service/Reponse.h"
 #include "service/Secret.h"
@@ -27,6 +28,7 @@ inline constexpr const char* kCodeInterdit = "403";
 inline constexpr const char* kCodeIntrouvable = "404";
 inline constexpr const char* kCodeConflit = "409";
 inline constexpr const char* kCodeTropVolumineux = "413";
+inline constexpr const char* kCodeTropDeRequetes = "429";
 inline constexpr const char* kCodeErreurInterne = "500";
 
 struct ConfigurationService {
@@ -39,6 +41,11 @@ struct ConfigurationService {
   std::string nomLogiciel;
   size_t tailleMaxCorps = size_t{8} << 20;
   uint64_t coutScrypt = kCoutScryptDefaut;
+  // A refused guess of a password is answered only after this pause, which
+  // slows a guesser down without costing the service any work.
+  std::chrono::milliseconds pauseEssaiRefuse{1000};
+  // What the plans an account created may take, texts and previews.
+  int64_t quotaOctets = int64_t{100} << 20;
   // A preview is taken only this long after its plan's last save: the
   // request names no user, so older plans keep theirs.
   std::chrono::seconds delaiApercu{600};
@@ -46,6 +53,10 @@ struct ConfigurationService {
   // reverse proxy forwards); a request naming another host, or sent from a
   // page of another origin, is refused.
   std::vector<std::string> nomsHote;
+  // A request's head and body must arrive within this delay of its first
+  // byte; an address keeps at most this many connections open.
+  std::chrono::milliseconds delaiRequete{10000};
+  size_t connexionsParAdresse = 16;
 };
 
 class Service {
@@ -54,26 +65,39 @@ class Service {
       Magasin& magasin, ConfigurationService configuration,
       Horloge horloge = [] { return std::chrono::system_clock::now(); });
 
-  // Never throws: a failure of the store becomes a "500" answer.
-  std::string Traiter(std::string_view corps);
+  // `adresse` is the client's, which some limits count by. Never throws: a
+  // failure of the store becomes a "500" answer.
+  std::string Traiter(std::string_view corps, const std::string& adresse);
 
   const ConfigurationService& Configuration() const { return configuration_; }
 
  private:
-  std::string Executer(const Formulaire& requete);
+  // `adresse` is the client's, for the actions limited per address.
+  std::string Executer(const Formulaire& requete, const std::string& adresse);
 
-  std::string Enregistrement(const Formulaire& requete);
-  std::string Connect(const Formulaire& requete);
-  std::string TestConnexion(const Formulaire& requete);
-  std::string Charger(const Formulaire& requete);
-  std::string Sauver(const Formulaire& requete);
-  std::string SauverPng(const Formulaire& requete);
-  std::string Erreur(const Formulaire& requete);
-  std::string ObjUrl(const Formulaire& requete);
-  std::string ObjAddUrl(const Formulaire& requete);
+  std::string Enregistrement(const Formulaire& requete, const std::string& adresse);
+  std::string Connect(const Formulaire& requete, const std::string& adresse);
+  std::string TestConnexion(const Formulaire& requete, const std::string& adresse);
+  std::string Charger(const Formulaire& requete, const std::string& adresse);
+  std::string Sauver(const Formulaire& requete, const std::string& adresse);
+  std::string SauverPng(const Formulaire& requete, const std::string& adresse);
+  std::string Erreur(const Formulaire& requete, const std::string& adresse);
+  std::string ObjUrl(const Formulaire& requete, const std::string& adresse);
+  std::string ObjAddUrl(const Formulaire& requete, const std::string& adresse);
 
   std::string Refuser(const char* code, const std::string& message) const;
-  std::string Bienvenue(const Compte& compte) const;
+  // Logs the account in with a new user id.
+  std::string Bienvenue(Compte compte);
+  // The refusal of a guess while the login or the address has had too
+  // many wrong ones.
+  std::optional<std::string> EssaisEpuises(const std::string& cleLogin, const std::string& adresse);
+  // Whether `pass` opens the account, counted against the login and the
+  // address when it does not. Always one scrypt derivation, so that the
+  // answer's time tells nobody whether the account exists.
+  bool MotDePasseJuste(const std::optional<Compte>& compte, const std::string& pass, const std::string& cleLogin,
+                       const std::string& adresse);
+  // The refusal of a save that would take the account past its quota.
+  std::optional<std::string> QuotaDepasse(int64_t compte, int64_t octetsEnPlus);
   std::optional<std::string> VersionRefusee(const Formulaire& requete) const;
   std::optional<Compte> CompteConnecte(const Formulaire& requete);
   std::string SauverNouveau(const Formulaire& requete, const Compte& compte, int64_t partage);
@@ -82,6 +106,11 @@ class Service {
   Magasin& magasin_;
   ConfigurationService configuration_;
   Horloge horloge_;
+  // Checked when the login is unknown, so that it costs what a known one does.
+  std::string empreinteFactice_;
+  Limiteur essaisParLogin_;
+  Limiteur essaisParAdresse_;
+  Limiteur rapportsParAdresse_;
 };
 
 }  // namespace ostralune

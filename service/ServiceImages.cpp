@@ -38,7 +38,7 @@ bool PngDeTaille(const std::string& png, int64_t large, int64_t haut) {
 
 }  // namespace
 
-std::string Service::SauverPng(const Formulaire& requete) {
+std::string Service::SauverPng(const Formulaire& requete, const std::string&) {
   const auto planid = Identifiant(requete.Valeur("planid"));
   const auto plan = planid ? magasin_.Plan(*planid) : std::nullopt;
   if (!plan) return Refuser(kCodeIntrouvable, "Ce plan n'existe pas sur le service.");
@@ -58,17 +58,20 @@ std::string Service::SauverPng(const Formulaire& requete) {
       !PngDeTaille(*png, *large, *haut)) {
     return Refuser(kCodeRequeteInvalide, "L'aperçu reçu n'est pas une image PNG valide.");
   }
+  const auto ancien = magasin_.ApercuDuPlan(plan->planid);
+  const auto octets = static_cast<int64_t>(png->size()) - (ancien ? static_cast<int64_t>(ancien->png.size()) : 0);
+  if (auto refus = QuotaDepasse(plan->createur, octets)) return *refus;
   magasin_.EnregistrerApercu(plan->planid, Apercu{*png, *large, *haut});
   return ReponseValeurs().Ajouter("code", kCodeOk).Ajouter("message", "").Signee(configuration_.signature);
 }
 
-std::string Service::ObjUrl(const Formulaire& requete) {
+std::string Service::ObjUrl(const Formulaire& requete, const std::string&) {
   const auto cle = Identifiant(requete.Valeur("cle"));
   const auto url = cle ? magasin_.UrlImage(*cle) : std::nullopt;
   return ReponseTexte(url.value_or(""));
 }
 
-std::string Service::ObjAddUrl(const Formulaire& requete) {
+std::string Service::ObjAddUrl(const Formulaire& requete, const std::string&) {
   const std::string& url = requete.Valeur("url");
   // The program downloads what it registers: web addresses only.
   if (!AdresseWeb(url)) return ReponseTexte("");

@@ -82,7 +82,7 @@ std::string PlanSauve(const CleSignature& signature, int64_t planid, int64_t dat
 
 }  // namespace
 
-std::string Service::Charger(const Formulaire& requete) {
+std::string Service::Charger(const Formulaire& requete, const std::string&) {
   const auto compte = CompteConnecte(requete);
   if (!compte) return Refuser(kCodeNonConnecte, "Vous devez être connecté pour charger un plan.");
   const auto planid = Identifiant(requete.Valeur("plancle"));
@@ -105,7 +105,7 @@ std::string Service::Charger(const Formulaire& requete) {
       .Signee(configuration_.signature);
 }
 
-std::string Service::Sauver(const Formulaire& requete) {
+std::string Service::Sauver(const Formulaire& requete, const std::string&) {
   const auto compte = CompteConnecte(requete);
   if (!compte) return Refuser(kCodeNonConnecte, "Vous devez être connecté pour sauvegarder un plan.");
   const auto partage = Partage(requete.Valeur("partage"));
@@ -144,6 +144,8 @@ std::string Service::Sauver(const Formulaire& requete) {
     modifie.partage = *partage;
   }
   modifie.fichier = requete.Valeur("fichier");
+  const auto octets = static_cast<int64_t>(modifie.fichier.size()) - static_cast<int64_t>(plan->fichier.size());
+  if (auto refus = QuotaDepasse(plan->createur, octets)) return *refus;
   modifie.modificateur = compte->id;
   // Every save gets a later date, even within the same microsecond, so a
   // copy loaded before it can never pass for the newest.
@@ -161,7 +163,18 @@ std::string Service::SauverNouveau(const Formulaire& requete, const Compte& comp
   plan.dateCreation = Maintenant();
   plan.dateModification = plan.dateCreation;
   plan.fichier = requete.Valeur("fichier");
+  if (auto refus = QuotaDepasse(compte.id, static_cast<int64_t>(plan.fichier.size()))) return *refus;
   return PlanSauve(configuration_.signature, magasin_.CreerPlan(plan), plan.dateModification);
+}
+
+std::optional<std::string> Service::QuotaDepasse(int64_t compte, int64_t octetsEnPlus) {
+  if (octetsEnPlus <= 0 || magasin_.OctetsDuCompte(compte) + octetsEnPlus <= configuration_.quotaOctets) {
+    return std::nullopt;
+  }
+  const int64_t mio = configuration_.quotaOctets >> 20;
+  return Refuser(kCodeTropVolumineux,
+                 "L'espace en ligne de l'auteur de ce plan est plein (" + std::to_string(mio) +
+                     " Mo) : le plan n'a pas été sauvegardé. Enregistrez-le sur votre ordinateur.");
 }
 
 }  // namespace ostralune

@@ -117,6 +117,7 @@ BancService::BancService(ConfigurationService configuration)
 ConfigurationService BancService::Configuration() {
   ConfigurationService configuration;
   configuration.coutScrypt = 1024;
+  configuration.pauseEssaiRefuse = std::chrono::milliseconds(0);
   return configuration;
 }
 

@@ -62,7 +62,7 @@ class BancService {
   // A cheap scrypt cost keeps the tests quick; the digest format is the same.
   static ConfigurationService Configuration();
 
-  std::string Brut(const std::string& corps) { return service.Traiter(corps); }
+  std::string Brut(const std::string& corps) { return service.Traiter(corps, "127.0.0.1"); }
   Valeurs Envoyer(std::initializer_list<std::pair<std::string, std::string>> champs) {
     return LireValeurs(Brut(Corps(champs)), service.Configuration().signature);
   }

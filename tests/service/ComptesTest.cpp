@@ -24,9 +24,15 @@ TEST(Comptes, CreationAnswersARandomUserIdThatLoginGivesBack) {
   EXPECT_TRUE(std::regex_match(cree["userid"], std::regex("[0-9a-f]{32}"))) << cree["userid"];
   EXPECT_EQ(cree["nom_soft"], "");
 
+  // Each login gets a user id of its own; the earlier ones keep working.
   const Valeurs connecte = Compte(banc, "connect", "alice", "", "secret");
   EXPECT_EQ(connecte["code"], "200");
-  EXPECT_EQ(connecte["userid"], cree["userid"]);
+  EXPECT_TRUE(std::regex_match(connecte["userid"], std::regex("[0-9a-f]{32}"))) << connecte["userid"];
+  for (const std::string& userid : {cree["userid"], connecte["userid"]}) {
+    const auto compte = banc.magasin.CompteParUserId(userid);
+    ASSERT_TRUE(compte);
+    EXPECT_EQ(compte->login, "Alice");
+  }
 
   const std::string autre = banc.Compte("Bernard");
   EXPECT_TRUE(std::regex_match(autre, std::regex("[0-9a-f]{32}")));
@@ -58,7 +64,9 @@ TEST(Comptes, CreatingAnExistingAccountWithItsPasswordLogsIn) {
   const std::string userid = banc.Compte("Alice", "secret");
   const Valeurs retour = Compte(banc, "enregistrement", "alice", "alice@exemple.fr", "secret");
   EXPECT_EQ(retour["code"], "200");
-  EXPECT_EQ(retour["userid"], userid);
+  const auto compte = banc.magasin.CompteParUserId(retour["userid"]);
+  ASSERT_TRUE(compte);
+  EXPECT_EQ(compte->id, banc.magasin.CompteParUserId(userid)->id);
 }
 
 TEST(Comptes, WrongPasswordAndUnknownLoginGetTheSameRefusal) {
@@ -85,7 +93,13 @@ TEST(Comptes, FieldsThatCannotMakeAnAccountAreRefusedWithTheirReason) {
     const char* debutMessage;
   };
   for (const Cas& c : {Cas{"Ali", "alice@exemple.fr", "secret", "Votre pseudo est trop court"},
-                       Cas{"    ", "alice@exemple.fr", "secret", "Votre pseudo doit tenir"},
+                       Cas{"    ", "alice@exemple.fr", "secret", "Votre pseudo est trop court"},
+                       Cas{"\u00A0Ali\u00A0", "alice@exemple.fr", "secret", "Votre pseudo est trop court"},
+                       Cas{"Ali\u00ADce", "alice@exemple.fr", "secret", "Votre pseudo ne peut contenir"},
+                       Cas{"Ali\x01"
+                           "ce",
+                           "alice@exemple.fr", "secret", "Votre pseudo doit tenir"},
+                       Cas{"Alice", "alice\u00AD@exemple.fr", "secret", "Votre Email n'est pas valide"},
                        Cas{"Ali\nce", "alice@exemple.fr", "secret", "Votre pseudo doit tenir"},
                        Cas{"Alice", "a@b.fr", "secret", "Votre Email n'est pas valide"},
                        Cas{"Alice", "alice.exemple.fr", "secret", "Votre Email n'est pas valide"},

@@ -44,6 +44,8 @@ ConfigurationService ServeurReel::Configuration() {
   ConfigurationService configuration = BancService::Configuration();
   configuration.tailleMaxCorps = 64 * 1024;
   configuration.nomsHote = {"Plans.Exemple.fr"};
+  // Short, so that slow clients are seen closed within a test.
+  configuration.delaiRequete = std::chrono::seconds(2);
   return configuration;
 }
 

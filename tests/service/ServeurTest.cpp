@@ -1,14 +1,7 @@
 // The real server on a free loopback port: the program's requests over
 // HTTP reach the endpoint at any path ending in "/soft2.php", oversized
 // bodies are refused, and the command line reads.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <thread>
-
+#include "PriseBrute.h"
 #include "ServeurReel.h"
 #include "service/Options.h"
 
@@ -86,37 +79,6 @@ TEST_F(ServeurReel, OversizedBodiesAndUnknownPathsAreRefusedCleanly) {
 
   // The server still answers after both.
   EXPECT_EQ(Poster("action=inconnue")["code"], "400");
-}
-
-// A client that writes raw bytes on one connection and reads what comes
-// back until the server closes it; one that leaves closes the connection
-// a moment after its last byte, without reading.
-std::string EchangeBrut(int port, const std::string& octets, bool partir = false) {
-  const int prise = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_port = htons(static_cast<uint16_t>(port));
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string recu;
-  if (connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
-    for (size_t envoye = 0; envoye < octets.size();) {
-      const ssize_t n = send(prise, octets.data() + envoye, octets.size() - envoye, MSG_NOSIGNAL);
-      if (n <= 0) break;
-      envoye += static_cast<size_t>(n);
-    }
-    if (partir) {
-      // Gone in the middle: the server has begun to read the body.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      close(prise);
-      return recu;
-    }
-    timeval delai{10, 0};
-    setsockopt(prise, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
-    char tampon[4096];
-    for (ssize_t n; (n = recv(prise, tampon, sizeof tampon, 0)) > 0;) recu.append(tampon, static_cast<size_t>(n));
-  }
-  close(prise);
-  return recu;
 }
 
 // A save whose body did not arrive whole changes nothing: the plan stays as

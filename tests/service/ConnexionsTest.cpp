@@ -1,0 +1,126 @@
+// Slow and idle clients against the real server: they cost it no worker,
+// are closed by their request's deadline, and an address cannot hold more
+// than its share of connections; honest requests are answered meanwhile.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "PriseBrute.h"
+#include "ServeurReel.h"
+
+namespace ostralune {
+namespace {
+
+// Sockets closed when the test ends.
+struct Prises {
+  std::vector<int> ouvertes;
+  ~Prises() {
+    for (const int prise : ouvertes) close(prise);
+  }
+};
+
+// An honest request, by a client that waits a second at most.
+bool RepondVite(int port) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_connection_timeout(1);
+  client.set_read_timeout(1);
+  const auto reponse = client.Post("/soft2.php", "action=test_connexion", "application/x-www-form-urlencoded");
+  return reponse && reponse->body.rfind("200", 0) == 0;
+}
+
+TEST_F(ServeurReel, SlowAndIdleClientsLeaveHonestRequestsAnswered) {
+  ASSERT_GT(port, 0);
+  Prises prises;
+  // 400 idle connections from 25 addresses, each within its share.
+  for (int a = 0; a < 25; ++a) {
+    const std::string source = "127.0.1." + std::to_string(a + 1);
+    for (int i = 0; i < 16; ++i) {
+      const int prise = Connecter(port, source.c_str());
+      ASSERT_GE(prise, 0);
+      prises.ouvertes.push_back(prise);
+    }
+  }
+  // And 40 connections whose head trickles in a byte at a time.
+  const std::string tete = "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Lent: ";
+  std::vector<int> lentes;
+  for (int i = 0; i < 40; ++i) {
+    const int prise = Connecter(port, ("127.0.2." + std::to_string(i % 8 + 1)).c_str());
+    ASSERT_GE(prise, 0);
+    lentes.push_back(prise);
+    prises.ouvertes.push_back(prise);
+  }
+  std::atomic<bool> fini{false};
+  std::thread goutte([&] {
+    for (size_t octet = 0; !fini && octet < tete.size(); ++octet) {
+      for (const int prise : lentes) send(prise, &tete[octet], 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(RepondVite(port)) << "request " << i;
+  fini = true;
+  goutte.join();
+}
+
+TEST_F(ServeurReel, AHeadOrBodyStillComingAtItsDeadlineEndsTheConnection) {
+  ASSERT_GT(port, 0);
+  const int tete = Connecter(port);
+  const int corps = Connecter(port);
+  const int muette = Connecter(port);
+  ASSERT_GE(tete, 0);
+  ASSERT_GE(corps, 0);
+  ASSERT_GE(muette, 0);
+  const std::string debut = "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  send(tete, debut.data(), debut.size(), MSG_NOSIGNAL);
+  const std::string envoi = debut + "Content-Length: 100\r\n\r\naction=erreur&msg=";
+  send(corps, envoi.data(), envoi.size(), MSG_NOSIGNAL);
+
+  // The deadline is 2 s; each waits 4 s at most to see its connection end.
+  for (const int prise : {tete, corps, muette}) {
+    bool ferme = false;
+    LireJusquALaFermeture(prise, 4, ferme);
+    EXPECT_TRUE(ferme) << "connection " << prise;
+    close(prise);
+  }
+  EXPECT_EQ(banc.magasin.NombreErreurs(), 0);
+}
+
+TEST_F(ServeurReel, AnAddressGetsNoMoreThanItsShareOfConnections) {
+  ASSERT_GT(port, 0);
+  Prises prises;
+  for (size_t i = 0; i < Configuration().connexionsParAdresse; ++i) {
+    prises.ouvertes.push_back(Connecter(port, "127.0.3.1"));
+    ASSERT_GE(prises.ouvertes.back(), 0);
+  }
+  // The server takes them in before the next comes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const int deTrop = Connecter(port, "127.0.3.1");
+  ASSERT_GE(deTrop, 0);
+  bool ferme = false;
+  const std::string refus = LireJusquALaFermeture(deTrop, 4, ferme);
+  close(deTrop);
+  EXPECT_TRUE(ferme);
+  EXPECT_EQ(refus.substr(0, 12), "HTTP/1.1 503");
+  EXPECT_NE(refus.find("Trop de connexions ouvertes depuis votre adresse."), std::string::npos);
+  EXPECT_TRUE(RepondVite(port)) << "other addresses are served";
+
+  // A connection closed frees its place.
+  close(prises.ouvertes.back());
+  prises.ouvertes.pop_back();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const int revenue = Connecter(port, "127.0.3.1");
+  ASSERT_GE(revenue, 0);
+  const std::string requete =
+      "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 21\r\nConnection: "
+      "close\r\n\r\naction=test_connexion";
+  send(revenue, requete.data(), requete.size(), MSG_NOSIGNAL);
+  const std::string reponse = LireJusquALaFermeture(revenue, 4, ferme);
+  close(revenue);
+  EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 200") << reponse.substr(0, 80);
+}
+
+}  // namespace
+}  // namespace ostralune
