@@ -10,7 +10,9 @@
 #             one core, how the work of every paint grows with the walls,
 #             that a render pass of the largest plan fits a 60 Hz frame, and
 #             (the soak, about 5 minutes) that 10 000 edits neither slow down
-#             nor hold more memory than the undo journal's growth.
+#             nor hold more memory than the undo journal's growth; then, on
+#             every core, that password guessing leaves the service's honest
+#             requests within 3x their latency at rest and a login under 100 ms.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -50,7 +52,8 @@ bench: build
 	@$(BUILD)/bench/ostralune-bench --benchmark_filter=-Soak
 
 bench-check: build
-	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench && taskset -c 0 bench/check-soak.sh $(BUILD)/bench/ostralune-bench
+	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench && taskset -c 0 bench/check-soak.sh $(BUILD)/bench/ostralune-bench \
+	  && bench/check-service.sh $(BUILD)/bench/ostralune-bench
 
 guide: build
 	@OSTRALUNE_CAPTURES=$(CURDIR)/docs/images QT_QPA_PLATFORM=offscreen \

@@ -7,9 +7,11 @@
 
 namespace ostralune {
 
-// scrypt's cost N (a power of two). The default takes tens of milliseconds
-// and 16 MiB, which makes guessing a stolen database's passwords slow.
-inline constexpr uint64_t kCoutScryptDefaut = 16384;
+// scrypt's cost N (a power of two). The default takes 32 MiB and some 70
+// ms of a core here, which makes guessing a stolen database's passwords
+// slow while a login stays quick. Digests made at a lower cost are made
+// again at the next login.
+inline constexpr uint64_t kCoutScryptDefaut = 32768;
 
 // "scrypt$N$r$p$salt$key", salt and key in hexadecimal: the parameters
 // travel with the digest, so a later change of cost keeps older accounts.

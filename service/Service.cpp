@@ -32,7 +32,7 @@ Service::Service(Magasin& magasin, ConfigurationService configuration, Horloge h
     : magasin_(magasin),
       configuration_(std::move(configuration)),
       horloge_(std::move(horloge)),
-      empreinteFactice_(HacherMotDePasse(JetonAleatoire(), configuration_.coutScrypt)),
+      empreinteFactice_(atelier_.Hacher(JetonAleatoire(), configuration_.coutScrypt)),
       essaisParLogin_(kEssaisParLogin, kPremiereAttente, kAttenteMaximale),
       essaisParAdresse_(kEssaisParAdresse, kPremiereAttente, kAttenteMaximale),
       rapportsParAdresse_(kRapportsParAdresse, kPremiereAttenteRapports, kAttenteMaximaleRapports) {}

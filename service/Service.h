@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "service/AtelierScrypt.h"
 #include "service/Dates.h"
 #include "service/Formulaire.h"
 #include "service/Limiteur.h"
@@ -106,6 +107,7 @@ class Service {
   Magasin& magasin_;
   ConfigurationService configuration_;
   Horloge horloge_;
+  AtelierScrypt atelier_;
   // Checked when the login is unknown, so that it costs what a known one does.
   std::string empreinteFactice_;
   Limiteur essaisParLogin_;

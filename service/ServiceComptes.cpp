@@ -86,7 +86,7 @@ std::optional<std::string> Service::EssaisEpuises(const std::string& cleLogin, c
 
 bool Service::MotDePasseJuste(const std::optional<Compte>& compte, const std::string& pass, const std::string& cleLogin,
                               const std::string& adresse) {
-  const bool juste = VerifierMotDePasse(pass, compte ? compte->empreinte : empreinteFactice_) && compte;
+  const bool juste = atelier_.Verifier(pass, compte ? compte->empreinte : empreinteFactice_) && compte;
   if (!juste) {
     essaisParLogin_.Noter(cleLogin, horloge_());
     essaisParAdresse_.Noter(adresse, horloge_());
@@ -96,7 +96,7 @@ bool Service::MotDePasseJuste(const std::optional<Compte>& compte, const std::st
   // A digest made at an older, cheaper cost is made again now that the
   // password is known.
   if (CoutDeLEmpreinte(compte->empreinte) < configuration_.coutScrypt) {
-    magasin_.ChangerEmpreinte(compte->id, HacherMotDePasse(pass, configuration_.coutScrypt));
+    magasin_.ChangerEmpreinte(compte->id, atelier_.Hacher(pass, configuration_.coutScrypt));
   }
   return true;
 }
@@ -124,10 +124,10 @@ std::string Service::Enregistrement(const Formulaire& requete, const std::string
   }
   if (magasin_.CompteParEmail(email)) {
     // The same work as the other answers: the time tells nothing more.
-    VerifierMotDePasse(pass, empreinteFactice_);
+    atelier_.Verifier(pass, empreinteFactice_);
     return Refuser(kCodeConflit, "Cet Email est déjà utilisé par un autre compte.");
   }
-  const Compte nouveau{0, login, email, HacherMotDePasse(pass, configuration_.coutScrypt), JetonAleatoire()};
+  const Compte nouveau{0, login, email, atelier_.Hacher(pass, configuration_.coutScrypt), JetonAleatoire()};
   try {
     return Bienvenue(magasin_.CreerCompte(nouveau, Maintenant()));
   } catch (const ErreurContrainte&) {

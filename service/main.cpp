@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "service/AtelierScrypt.h"
 #include "service/Galerie.h"
 #include "service/Magasin.h"
 #include "service/Options.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     std::cout << kAideOptions;
     return 0;
   }
+
+  GarderLaMemoireDeScrypt();
 
   // The server's threads inherit this mask, so only `sigwait` below sees
   // the signals that end the service.
