@@ -47,10 +47,10 @@ class ServiceEnMarche {
     std::string plan = "<plan>";
     while (plan.size() < 20000) plan += "<mur x1=\"100\" y1=\"200\" x2=\"300\" y2=\"400\" epais=\"20\"/>";
     plan += "</plan>";
-    const auto sauve = client.Post("/soft2.php",
-                                   "action=sauver&userid=" + userid_ +
-                                       "&titre=Maison&planid=&partage=0&date_modification=&fichier=" + plan,
-                                   kForm);
+    const auto sauve = client.Post(
+        "/soft2.php",
+        "action=sauver&userid=" + userid_ + "&titre=Maison&planid=&partage=0&date_modification=&fichier=" + plan,
+        kForm);
     planid_ = Valeur(sauve ? sauve->body : "", "planid");
   }
 

@@ -18,6 +18,7 @@ const char* const kAideOptions =
     "  --signature-suffix XX    texte après la réponse signée (Vx)\n"
     "  --max-body OCTETS        taille maximale d'une requête (8388608)\n"
     "  --host-name NOM          nom d'hôte accepté en plus de 127.0.0.1 et localhost (répétable)\n"
+    "  --trusted-proxy ADRESSE  proxy inverse dont on croit le X-Forwarded-For (répétable)\n"
     "  --request-timeout S      délai pour recevoir l'en-tête et le corps d'une requête (10)\n"
     "  --connections-per-address N  connexions ouvertes à la fois par adresse (16)\n"
     "  --quota-mb N             place des plans d'un compte, en Mo (100)\n"
@@ -50,6 +51,7 @@ std::optional<OptionsService> LireOptions(const std::vector<std::string>& argume
       {"--update-url", [&](const std::string& v) { return !(c.urlMiseAJour = v).empty(); }},
       {"--software-name", [&](const std::string& v) { return !(c.nomLogiciel = v).empty(); }},
       {"--host-name", [&](const std::string& v) { return !c.nomsHote.emplace_back(v).empty(); }},
+      {"--trusted-proxy", [&](const std::string& v) { return !c.proxys.emplace_back(v).empty(); }},
       {"--signature-prefix", [&](const std::string& v) { return !(c.signature.prefixe = v).empty(); }},
       {"--signature-suffix", [&](const std::string& v) { return !(c.signature.suffixe = v).empty(); }},
       {"--max-body",

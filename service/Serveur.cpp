@@ -124,6 +124,22 @@ bool Admise(const httplib::Request& requete, const std::vector<std::string>& nom
   return schema != std::string::npos && connu(NomHote(std::string_view(origine).substr(schema + 3)));
 }
 
+// The address of the request's client: the peer, or the one a trusted
+// proxy names last in "X-Forwarded-For" (the earlier ones are the
+// client's to write).
+std::string Client(const httplib::Request& requete, const std::vector<std::string>& proxys) {
+  if (std::find(proxys.begin(), proxys.end(), requete.remote_addr) == proxys.end() ||
+      !requete.has_header("X-Forwarded-For")) {
+    return requete.remote_addr;
+  }
+  const std::string chaine = requete.get_header_value("X-Forwarded-For");
+  std::string_view dernier(chaine);
+  if (const size_t virgule = dernier.rfind(','); virgule != std::string_view::npos) dernier.remove_prefix(virgule + 1);
+  while (!dernier.empty() && dernier.front() == ' ') dernier.remove_prefix(1);
+  while (!dernier.empty() && dernier.back() == ' ') dernier.remove_suffix(1);
+  return dernier.empty() ? requete.remote_addr : std::string(dernier);
+}
+
 // Only a whole body is handled: one cut off (the client gone, or silent
 // past the read timeout) would store half a plan. The limit holds however
 // the body comes, chunked ones included, and is checked as it arrives.
@@ -158,7 +174,8 @@ Serveur::Serveur(Service& service, Pages& pages)
     : service_(service),
       pages_(pages),
       http_(std::make_unique<ServeurBorne>(service.Configuration().delaiRequete,
-                                           service.Configuration().connexionsParAdresse, kOuvriers)) {
+                                           service.Configuration().connexionsParAdresse, service.Configuration().proxys,
+                                           kOuvriers)) {
   // How long a connection may stay idle between two requests.
   http_->set_keep_alive_timeout(5);
   // An answer leaves in two writes, head then body: on a kept connection
@@ -186,7 +203,8 @@ void Serveur::Router() {
                                          const httplib::ContentReader& lecteur) {
     std::string corps;
     if (!LireCorps(requete, lecteur, corps, service_.Configuration().tailleMaxCorps, reponse)) return;
-    reponse.set_content(service_.Traiter(corps, requete.remote_addr), "text/plain; charset=windows-1252");
+    reponse.set_content(service_.Traiter(corps, Client(requete, service_.Configuration().proxys)),
+                        "text/plain; charset=windows-1252");
   });
 
   // The pages; the query's "t" only defeats caches.

@@ -133,9 +133,11 @@ class FluxBorne : public httplib::Stream {
 
 }  // namespace
 
-ServeurBorne::ServeurBorne(std::chrono::milliseconds delaiRequete, size_t connexionsParAdresse, size_t ouvriers)
+ServeurBorne::ServeurBorne(std::chrono::milliseconds delaiRequete, size_t connexionsParAdresse,
+                           std::vector<std::string> proxys, size_t ouvriers)
     : delaiRequete_(delaiRequete),
       connexionsParAdresse_(connexionsParAdresse),
+      proxys_(std::move(proxys)),
       ouvriers_(std::make_unique<httplib::ThreadPool>(ouvriers)),
       salle_(
           delaiRequete,
@@ -170,7 +172,8 @@ void ServeurBorne::Arreter() {
 bool ServeurBorne::Admettre(const std::string& adresse) {
   const std::lock_guard<std::mutex> garde(verrou_);
   size_t& ouvertes = ouvertes_[adresse];
-  if (ouvertes >= connexionsParAdresse_) return false;
+  const bool proxy = std::find(proxys_.begin(), proxys_.end(), adresse) != proxys_.end();
+  if (ouvertes >= connexionsParAdresse_ && !proxy) return false;
   ++ouvertes;
   return true;
 }

@@ -6,7 +6,8 @@
 // - a request's head and body must arrive within `delaiRequete` of its
 //   first byte; a new connection that sends nothing goes after as long;
 // - an address keeps at most `connexionsParAdresse` connections open; the
-//   next ones get a short refusal and are closed;
+//   next ones get a short refusal and are closed; the addresses of
+//   `proxys`, which carry many clients' requests, are not limited;
 // - `ouvriers` threads serve the requests whose head has come.
 
 #include <httplib.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "service/SalleDAttente.h"
 
@@ -23,7 +25,8 @@ namespace ostralune {
 
 class ServeurBorne : public httplib::Server {
  public:
-  ServeurBorne(std::chrono::milliseconds delaiRequete, size_t connexionsParAdresse, size_t ouvriers);
+  ServeurBorne(std::chrono::milliseconds delaiRequete, size_t connexionsParAdresse, std::vector<std::string> proxys,
+               size_t ouvriers);
   ~ServeurBorne() override;
 
   // Binds `hote`; port 0 takes a free one. The port, or -1.
@@ -43,6 +46,7 @@ class ServeurBorne : public httplib::Server {
 
   std::chrono::milliseconds delaiRequete_;
   size_t connexionsParAdresse_;
+  std::vector<std::string> proxys_;
   std::mutex verrou_;
   std::map<std::string, size_t> ouvertes_;  // connections open per address
   bool arrete_ = false;

@@ -54,6 +54,11 @@ struct ConfigurationService {
   // reverse proxy forwards); a request naming another host, or sent from a
   // page of another origin, is refused.
   std::vector<std::string> nomsHote;
+  // Addresses of reverse proxies in front of the service: their
+  // connections are not limited per address (the proxy limits its
+  // clients), and the client of a request they forward is the last address
+  // of its "X-Forwarded-For". Anyone else's "X-Forwarded-For" is ignored.
+  std::vector<std::string> proxys;
   // A request's head and body must arrive within this delay of its first
   // byte; an address keeps at most this many connections open.
   std::chrono::milliseconds delaiRequete{10000};

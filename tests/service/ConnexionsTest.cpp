@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "BancService.h"
 #include "PriseBrute.h"
 #include "ServeurReel.h"
 
@@ -120,6 +121,59 @@ TEST_F(ServeurReel, AnAddressGetsNoMoreThanItsShareOfConnections) {
   const std::string reponse = LireJusquALaFermeture(revenue, 4, ferme);
   close(revenue);
   EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 200") << reponse.substr(0, 80);
+}
+
+// A POST of `corps` from `source` with more `entetes`; the answer's body.
+std::string PosterDepuis(int port, const char* source, const std::string& corps, const std::string& entetes = "") {
+  const int prise = Connecter(port, source);
+  if (prise < 0) return {};
+  const std::string requete = "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + entetes +
+                              "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+  send(prise, requete.data(), requete.size(), MSG_NOSIGNAL);
+  bool ferme = false;
+  const std::string reponse = LireJusquALaFermeture(prise, 4, ferme);
+  close(prise);
+  const size_t corpsReponse = reponse.find("\r\n\r\n");
+  return corpsReponse == std::string::npos ? reponse : reponse.substr(corpsReponse + 4);
+}
+
+// Behind a reverse proxy every request comes from the proxy: its
+// connections are not limited, and its clients are told apart by the
+// address it forwards, which nobody else can make up.
+TEST(Proxy, ItsConnectionsAreNotLimitedAndItsClientsAreCountedByTheirOwnAddress) {
+  ConfigurationService configuration = BancService::Configuration();
+  configuration.proxys = {"127.0.4.1"};
+  configuration.connexionsParAdresse = 2;
+  BancService banc(configuration);
+  banc.Compte("Alice", "secret");
+  DossierTemporaire dossier;
+  const Galerie galerie(dossier.Chemin());
+  Pages pages(banc.magasin, galerie);
+  Serveur serveur(banc.service, pages);
+  const int port = serveur.Attacher(0);
+  ASSERT_GT(port, 0);
+  std::thread ecoute([&] { serveur.Servir(); });
+
+  Prises prises;
+  for (int i = 0; i < 4; ++i) prises.ouvertes.push_back(Connecter(port, "127.0.4.1"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(PosterDepuis(port, "127.0.4.1", "action=test_connexion").substr(0, 3), "200");
+
+  const auto connexion = [&](const char* source, const std::string& login, const std::string& pass,
+                             const std::string& client) {
+    const std::string corps = "action=connect&login=" + login + "&pass=" + pass;
+    return LireValeurs(PosterDepuis(port, source, corps, "X-Forwarded-For: " + client + "\r\n"))["code"];
+  };
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(connexion("127.0.4.1", "inconnu" + std::to_string(i), "devine", "10.9.9.9, 203.0.113.5"), "401");
+  }
+  EXPECT_EQ(connexion("127.0.4.1", "Alice", "secret", "203.0.113.5"), "429");
+  EXPECT_EQ(connexion("127.0.4.1", "Alice", "secret", "203.0.113.5, 198.51.100.7"), "200");
+  // Another peer's "X-Forwarded-For" names no client.
+  EXPECT_EQ(connexion("127.0.0.1", "Alice", "secret", "203.0.113.5"), "200");
+
+  serveur.Arreter();
+  ecoute.join();
 }
 
 }  // namespace

@@ -182,9 +182,32 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   EXPECT_EQ(defaut->base, "ostralune-service.db");
   EXPECT_EQ(defaut->galerie, kGalerieDefaut);
 
-  const auto lues = LireOptions({"--port", "0", "--database", "/tmp/x.db", "--gallery", "/tmp/g", "--min-version",
-                                 "3.3", "--update-url", "https://exemple.fr", "--signature-prefix", "Ab", "--max-body",
-                                 "2048", "--host-name", "plans.exemple.fr", "--host-name", "ostralune.exemple.fr"},
+  const auto lues = LireOptions({"--port",
+                                 "0",
+                                 "--database",
+                                 "/tmp/x.db",
+                                 "--gallery",
+                                 "/tmp/g",
+                                 "--min-version",
+                                 "3.3",
+                                 "--update-url",
+                                 "https://exemple.fr",
+                                 "--signature-prefix",
+                                 "Ab",
+                                 "--max-body",
+                                 "2048",
+                                 "--host-name",
+                                 "plans.exemple.fr",
+                                 "--host-name",
+                                 "ostralune.exemple.fr",
+                                 "--trusted-proxy",
+                                 "10.0.0.1",
+                                 "--request-timeout",
+                                 "30",
+                                 "--connections-per-address",
+                                 "64",
+                                 "--quota-mb",
+                                 "250"},
                                 erreur);
   ASSERT_TRUE(lues);
   EXPECT_EQ(lues->port, 0);
@@ -196,6 +219,10 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   EXPECT_EQ(lues->configuration.signature.suffixe, "Vx");
   EXPECT_EQ(lues->configuration.tailleMaxCorps, 2048u);
   EXPECT_EQ(lues->configuration.nomsHote, (std::vector<std::string>{"plans.exemple.fr", "ostralune.exemple.fr"}));
+  EXPECT_EQ(lues->configuration.proxys, (std::vector<std::string>{"10.0.0.1"}));
+  EXPECT_EQ(lues->configuration.delaiRequete, std::chrono::seconds(30));
+  EXPECT_EQ(lues->configuration.connexionsParAdresse, 64u);
+  EXPECT_EQ(lues->configuration.quotaOctets, int64_t{250} << 20);
 
   for (const std::vector<std::string>& invalide : {std::vector<std::string>{"--port"},
                                                    {"--port", "65536"},
@@ -204,7 +231,9 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
                                                    {"--database", ""},
                                                    {"--gallery", ""},
                                                    {"--verbose"},
-                                                   {"--max-body", "10"}}) {
+                                                   {"--max-body", "10"},
+                                                   {"--request-timeout", "0"},
+                                                   {"--quota-mb", "-5"}}) {
     EXPECT_FALSE(LireOptions(invalide, erreur)) << invalide[0];
     EXPECT_FALSE(erreur.empty());
   }
