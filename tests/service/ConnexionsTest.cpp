@@ -123,6 +123,21 @@ TEST_F(ServeurReel, AnAddressGetsNoMoreThanItsShareOfConnections) {
   EXPECT_EQ(reponse.substr(0, 12), "HTTP/1.1 200") << reponse.substr(0, 80);
 }
 
+// The real server over a service of the test's own settings.
+struct ServeurSur {
+  explicit ServeurSur(BancService& banc) : pages(banc.magasin, galerie), serveur(banc.service, pages) {}
+  ~ServeurSur() {
+    serveur.Arreter();
+    ecoute.join();
+  }
+  DossierTemporaire dossier;
+  const Galerie galerie{dossier.Chemin()};
+  Pages pages;
+  Serveur serveur;
+  const int port = serveur.Attacher(0);
+  std::thread ecoute{[this] { serveur.Servir(); }};
+};
+
 // A POST of `corps` from `source` with more `entetes`; the answer's body.
 std::string PosterDepuis(int port, const char* source, const std::string& corps, const std::string& entetes = "") {
   const int prise = Connecter(port, source);
@@ -146,13 +161,9 @@ TEST(Proxy, ItsConnectionsAreNotLimitedAndItsClientsAreCountedByTheirOwnAddress)
   configuration.connexionsParAdresse = 2;
   BancService banc(configuration);
   banc.Compte("Alice", "secret");
-  DossierTemporaire dossier;
-  const Galerie galerie(dossier.Chemin());
-  Pages pages(banc.magasin, galerie);
-  Serveur serveur(banc.service, pages);
-  const int port = serveur.Attacher(0);
+  ServeurSur serveur(banc);
+  const int port = serveur.port;
   ASSERT_GT(port, 0);
-  std::thread ecoute([&] { serveur.Servir(); });
 
   Prises prises;
   for (int i = 0; i < 4; ++i) prises.ouvertes.push_back(Connecter(port, "127.0.4.1"));
@@ -171,9 +182,33 @@ TEST(Proxy, ItsConnectionsAreNotLimitedAndItsClientsAreCountedByTheirOwnAddress)
   EXPECT_EQ(connexion("127.0.4.1", "Alice", "secret", "203.0.113.5, 198.51.100.7"), "200");
   // Another peer's "X-Forwarded-For" names no client.
   EXPECT_EQ(connexion("127.0.0.1", "Alice", "secret", "203.0.113.5"), "200");
+}
 
-  serveur.Arreter();
-  ecoute.join();
+// Passwords are hashed while other requests go on: none of them waits for
+// a login, however slow its hashing.
+TEST(Parallele, ALoginBeingHashedHoldsUpNoOtherRequest) {
+  ConfigurationService configuration = BancService::Configuration();
+  configuration.coutScrypt = 1 << 16;  // some 150 ms and more a derivation
+  BancService banc(configuration);
+  ServeurSur serveur(banc);
+  ASSERT_GT(serveur.port, 0);
+
+  std::atomic<int> inscriptionsFinies{0};
+  std::vector<std::thread> inscriptions;
+  for (int i = 0; i < 4; ++i) {
+    inscriptions.emplace_back([&, i] {
+      PosterDepuis(serveur.port, "127.0.0.1",
+                   "action=enregistrement&login=Compte" + std::to_string(i) + "&email=c" + std::to_string(i) +
+                       "@exemple.fr&pass=secret&version=3.2");
+      ++inscriptionsFinies;
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const std::string reponse = PosterDepuis(serveur.port, "127.0.0.1", "action=test_connexion");
+  const int finiesAvant = inscriptionsFinies;
+  for (std::thread& inscription : inscriptions) inscription.join();
+  EXPECT_EQ(reponse.substr(0, 3), "200");
+  EXPECT_EQ(finiesAvant, 0) << "the test was answered only after a sign-up";
 }
 
 }  // namespace
