@@ -79,7 +79,9 @@ bool TBlomaNet::Connecter(bool memoriseAutorise) {
     return false;
   }
   AfficherMessage(MessageReponse(reponse));
-  EcrireParametre("Pass", "");
+  // A password the service refused is forgotten; one it could not check
+  // (too many tries lately, a failure of its own) stays remembered.
+  if (code != "429" && code != "500") EcrireParametre("Pass", "");
   return false;
 }
 

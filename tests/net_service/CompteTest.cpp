@@ -92,6 +92,26 @@ TEST_F(Compte, ARefusedLoginForgetsThePasswordAndShowsTheServicesMessage) {
   EXPECT_TRUE(DialogueCompteOuvert()) << "nothing remembered any more";
 }
 
+// Someone guessing Alice's password closes her login for a while: her
+// remembered password is not wrong, and stays.
+TEST_F(Compte, ALoginClosedByWrongGuessesKeepsTheRememberedPassword) {
+  SeConnecter("alice");
+  const std::string memorise = LireParametre("Pass");
+  for (int essai = 0; essai < 5; ++essai) {
+    Net().Connecte = false;
+    EcrireParametre("Pass", ProtegerMotDePasse("devine"));
+    prompts().Clear();
+    EXPECT_FALSE(Net().Connecter(true));
+  }
+  Net().Connecte = false;
+  EcrireParametre("Pass", memorise);
+  prompts().Clear();
+  EXPECT_FALSE(Net().Connecter(true));
+  ASSERT_EQ(Aides().size(), 1u);
+  EXPECT_NE(Aides()[0].find("Trop d'essais de mot de passe"), std::string::npos) << Aides()[0];
+  EXPECT_EQ(LireParametre("Pass"), memorise);
+}
+
 TEST_F(Compte, AnExistingLoginOrEmailCannotBeTakenAgain) {
   SeConnecter("alice");
   Net().Connecte = false;
