@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "BenchPlans.h"
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 #include "editor/uBloma.h"
 #include "planfile/uBlomaFichier.h"
 #include "support/ScriptedPrompts.h"

@@ -2,7 +2,7 @@
 // written for the recovery copy after every edit.
 
 #include "BenchPlans.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune::bench {
 namespace {

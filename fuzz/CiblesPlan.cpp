@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Cibles.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 #include "plan/uBlomaMath.h"
 #include "planfile/PlanTexte.h"
 #include "planfile/uBlomaFichier.h"

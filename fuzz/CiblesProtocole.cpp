@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Cibles.h"
-#include "app/Encodage.h"
-#include "net/Protocole.h"
+#include "common/Encodage.h"
+#include "protocole/Protocole.h"
 #include "service/Reponse.h"
 #include "service/Windows1252.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "Cibles.h"
-#include "app/Encodage.h"
-#include "net/Protocole.h"
+#include "common/Encodage.h"
+#include "protocole/Protocole.h"
 #include "service/Formulaire.h"
 #include "service/Magasin.h"
 #include "service/Secret.h"

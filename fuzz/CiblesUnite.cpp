@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Cibles.h"
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 #include "widgets/UnitEditRules.h"
 
 namespace ostralune::fuzz {

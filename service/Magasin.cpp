@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/Logins.h"
+#include "common/Logins.h"
 #include "service/Secret.h"
 
 namespace ostralune {

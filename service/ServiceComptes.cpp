@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "app/Logins.h"
+#include "common/Logins.h"
 #include "service/Service.h"
 #include "service/Validation.h"
 

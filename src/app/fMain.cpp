@@ -8,10 +8,10 @@
 #include <QStatusBar>
 #include <filesystem>
 
-#include "app/Dossiers.h"
-#include "app/Identite.h"
-#include "app/Parametres.h"
-#include "app/uMultilangue.h"
+#include "common/Dossiers.h"
+#include "common/Identite.h"
+#include "common/Parametres.h"
+#include "common/uMultilangue.h"
 #include "net/uNet.h"
 #include "panels/Panneau.h"
 

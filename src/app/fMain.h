@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/Navigateur.h"
-#include "app/Prompts.h"
+#include "common/Prompts.h"
 #include "editor/uBloma.h"
 #include "panels/pAction.h"
 #include "panels/pAffichage.h"

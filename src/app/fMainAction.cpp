@@ -1,7 +1,7 @@
 // The main window's "Action" commands and the side menu's arrangement.
 
-#include "app/Aide.h"
 #include "app/fMain.h"
+#include "common/Aide.h"
 
 namespace ostralune {
 

@@ -2,13 +2,13 @@
 // loading a plan received from it under the rules of its sharing level, and
 // the account commands.
 
-#include "app/Aide.h"
-#include "app/Dossiers.h"
-#include "app/Formater.h"
-#include "app/Identite.h"
-#include "app/Logins.h"
-#include "app/Utilisateur.h"
 #include "app/fMain.h"
+#include "common/Aide.h"
+#include "common/Dossiers.h"
+#include "common/Formater.h"
+#include "common/Identite.h"
+#include "common/Logins.h"
+#include "common/Utilisateur.h"
 #include "net/ChargeurImages.h"
 #include "net/uNet.h"
 

@@ -4,8 +4,8 @@
 #include <QThread>
 #include <filesystem>
 
-#include "app/Aide.h"
 #include "app/fMain.h"
+#include "common/Aide.h"
 #include "widgets/CurseurOccupe.h"
 
 namespace ostralune {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "app/fMain.h"
-#include "app/uCommun.h"
-#include "app/uMultilangue.h"
+#include "common/uCommun.h"
+#include "common/uMultilangue.h"
 
 namespace ostralune {
 

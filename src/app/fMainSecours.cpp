@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <filesystem>
 
-#include "app/Dossiers.h"
 #include "app/fMain.h"
+#include "common/Dossiers.h"
 
 namespace ostralune {
 

@@ -7,15 +7,15 @@
 #include <chrono>
 #include <random>
 
-#include "app/Aide.h"
-#include "app/Formater.h"
-#include "app/Identite.h"
-#include "app/Parametres.h"
-#include "app/Utilisateur.h"
 #include "app/fMain.h"
-#include "app/uMultilangue.h"
-#include "net/Liens.h"
+#include "common/Aide.h"
+#include "common/Formater.h"
+#include "common/Identite.h"
+#include "common/Parametres.h"
+#include "common/Utilisateur.h"
+#include "common/uMultilangue.h"
 #include "net/uNet.h"
+#include "protocole/Liens.h"
 #include "widgets/CurseurOccupe.h"
 
 namespace ostralune {

@@ -2,7 +2,7 @@
 // read, and otherwise asked for in the background and shown on arrival, so
 // that reading a plan never waits on the network.
 
-#include "app/Dossiers.h"
+#include "common/Dossiers.h"
 #include "editor/uBloma.h"
 #include "render/ObjectPicture.h"
 

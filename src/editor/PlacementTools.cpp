@@ -2,7 +2,7 @@
 // tool with the button still held: trace a wall, place an opening, place an
 // object; and the range finder.
 
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 #include "editor/HitTest.h"
 #include "editor/RangeFinder.h"
 #include "editor/Snap.h"

@@ -2,7 +2,7 @@
 // rooms), drag to move what is selected or to pan, release to clean up and
 // journal; hovering shows what a click would take.
 
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 #include "editor/HitTest.h"
 #include "editor/Snap.h"
 #include "editor/Tools.h"

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 #include "editor/Tools.h"
 #include "render/QtGraphics2D.h"
 

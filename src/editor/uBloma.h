@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "app/PlanInfo.h"
-#include "app/Prompts.h"
+#include "common/PlanInfo.h"
+#include "common/Prompts.h"
 #include "editor/UndoJournal.h"
 #include "plan/uBlomaPlan.h"
 #include "planfile/uBlomaFichier.h"

@@ -3,10 +3,10 @@
 
 #include <tuple>
 
-#include "app/Dossiers.h"
-#include "app/FichierOctets.h"
-#include "app/Logins.h"
-#include "app/uCommun.h"
+#include "common/Dossiers.h"
+#include "common/FichierOctets.h"
+#include "common/Logins.h"
+#include "common/uCommun.h"
 #include "editor/uBloma.h"
 #include "plan/Arith32.h"
 #include "render/ObjectPicture.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "net/EchangeHttp.h"
-#include "net/Protocole.h"
 #include "net/uNet.h"
+#include "protocole/Protocole.h"
 #include "render/ObjectPicture.h"
 
 namespace ostralune {

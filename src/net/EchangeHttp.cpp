@@ -3,7 +3,7 @@
 #include <QNetworkProxy>
 #include <QNetworkRequest>
 
-#include "app/Parametres.h"
+#include "common/Parametres.h"
 
 namespace ostralune {
 

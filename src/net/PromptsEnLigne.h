@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/PlanInfo.h"
+#include "common/PlanInfo.h"
 
 namespace ostralune {
 

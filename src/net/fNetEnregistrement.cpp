@@ -7,8 +7,8 @@
 #include <iterator>
 #include <utility>
 
-#include "app/Aide.h"
-#include "app/Parametres.h"
+#include "common/Aide.h"
+#include "common/Parametres.h"
 
 namespace ostralune {
 

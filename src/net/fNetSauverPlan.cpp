@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/Logins.h"
+#include "common/Logins.h"
 
 namespace ostralune {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/PlanInfo.h"
+#include "common/PlanInfo.h"
 
 namespace ostralune {
 

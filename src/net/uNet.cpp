@@ -12,11 +12,11 @@
 #include <chrono>
 #include <memory>
 
-#include "app/Identite.h"
-#include "app/Parametres.h"
-#include "app/uMultilangue.h"
+#include "common/Identite.h"
+#include "common/Parametres.h"
+#include "common/uMultilangue.h"
 #include "net/EchangeHttp.h"
-#include "net/Protocole.h"
+#include "protocole/Protocole.h"
 #include "widgets/CurseurOccupe.h"
 
 namespace ostralune {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/NameValueList.h"
-#include "app/PlanInfo.h"
+#include "common/NameValueList.h"
+#include "common/PlanInfo.h"
 #include "net/PromptsEnLigne.h"
 
 namespace ostralune {

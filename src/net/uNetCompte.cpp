@@ -3,16 +3,16 @@
 
 #include <stdexcept>
 
-#include "app/Aide.h"
-#include "app/Formater.h"
-#include "app/Identite.h"
-#include "app/MotDePasse.h"
-#include "app/Parametres.h"
-#include "app/Prompts.h"
-#include "app/Utilisateur.h"
-#include "app/uMultilangue.h"
-#include "net/Protocole.h"
+#include "common/Aide.h"
+#include "common/Formater.h"
+#include "common/Identite.h"
+#include "common/MotDePasse.h"
+#include "common/Parametres.h"
+#include "common/Prompts.h"
+#include "common/Utilisateur.h"
+#include "common/uMultilangue.h"
 #include "net/uNet.h"
+#include "protocole/Protocole.h"
 
 namespace ostralune {
 

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/Aide.h"
-#include "app/Dossiers.h"
-#include "app/Encodage.h"
-#include "app/FichierOctets.h"
-#include "app/Utilisateur.h"
-#include "app/uCommun.h"
-#include "app/uMultilangue.h"
-#include "net/Protocole.h"
+#include "common/Aide.h"
+#include "common/Dossiers.h"
+#include "common/Encodage.h"
+#include "common/FichierOctets.h"
+#include "common/Utilisateur.h"
+#include "common/uCommun.h"
+#include "common/uMultilangue.h"
 #include "net/uNet.h"
+#include "protocole/Protocole.h"
 #include "render/ObjectPicture.h"
 
 namespace ostralune {

@@ -1,6 +1,6 @@
 #include "panels/pPiece.h"
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 #include "panels/Panneau.h"
 
 namespace ostralune {

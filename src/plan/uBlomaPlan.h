@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NameValueList.h"
+#include "common/NameValueList.h"
 #include "plan/uBlomaTypes.h"
 
 namespace ostralune {

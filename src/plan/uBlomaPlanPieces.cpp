@@ -6,7 +6,7 @@
 #include <bitset>
 #include <cstdlib>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 #include "plan/Arith32.h"
 #include "plan/Capacity.h"
 #include "plan/uBlomaMath.h"

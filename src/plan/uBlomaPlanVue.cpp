@@ -1,7 +1,7 @@
 // The view transform: plan millimetres to view pixels and back, and lengths
 // as the user reads them.
 
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 #include "plan/Arith32.h"
 #include "plan/uBlomaPlan.h"
 

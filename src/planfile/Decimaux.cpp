@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 #include "planfile/PlanTexte.h"
 
 namespace ostralune::planfile {

@@ -5,8 +5,8 @@
 
 #include <new>
 
-#include "app/Encodage.h"
-#include "app/Identite.h"
+#include "common/Encodage.h"
+#include "common/Identite.h"
 #include "planfile/PlanTexte.h"
 #include "planfile/XmlDom.h"
 #include "planfile/uBlomaFichier.h"

@@ -1,6 +1,6 @@
 // The plan file: the plan text as bytes, plain or enciphered, with no header.
 
-#include "app/FichierOctets.h"
+#include "common/FichierOctets.h"
 #include "planfile/PlanTexte.h"
 #include "planfile/uBlomaFichier.h"
 

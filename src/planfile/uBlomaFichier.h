@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/FichierOctets.h"
-#include "app/uCommun.h"
+#include "common/FichierOctets.h"
+#include "common/uCommun.h"
 #include "plan/uBlomaPlan.h"
 
 namespace ostralune {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <utility>
 
-#include "app/FichierOctets.h"
+#include "common/FichierOctets.h"
 
 namespace ostralune {
 

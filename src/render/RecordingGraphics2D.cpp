@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "app/Encodage.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 

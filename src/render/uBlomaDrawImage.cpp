@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <stdexcept>
 
-#include "app/FichierOctets.h"
-#include "app/Identite.h"
+#include "common/FichierOctets.h"
+#include "common/Identite.h"
 #include "plan/Arith32.h"
 #include "render/PngImage.h"
 #include "render/QtGraphics2D.h"

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/FormatDecimal.h"
-#include "app/uCommun.h"
+#include "common/FormatDecimal.h"
+#include "common/uCommun.h"
 #include "plan/Arith32.h"
 #include "render/ObjectPicture.h"
 #include "render/uBlomaDraw.h"

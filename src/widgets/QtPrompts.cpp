@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "app/Identite.h"
+#include "common/Identite.h"
 #include "widgets/TexteAffiche.h"
 #include "widgets/fAide.h"
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/Prompts.h"
+#include "common/Prompts.h"
 
 namespace ostralune {
 

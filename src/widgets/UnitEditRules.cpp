@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 
 namespace ostralune {
 

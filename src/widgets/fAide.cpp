@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/Identite.h"
+#include "common/Identite.h"
 #include "widgets/TexteAffiche.h"
 
 namespace ostralune {

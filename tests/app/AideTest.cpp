@@ -7,9 +7,9 @@
 #include <cctype>
 
 #include "DonneesTemporaires.h"
-#include "app/Aide.h"
-#include "app/Parametres.h"
-#include "app/uCommun.h"
+#include "common/Aide.h"
+#include "common/Parametres.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 namespace {

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 namespace {

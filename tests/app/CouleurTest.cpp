@@ -2,7 +2,7 @@
 // lowest byte; a malformed text always falls back to light grey.
 #include <gtest/gtest.h>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dossiers.h"
-#include "app/Prompts.h"
+#include "common/Dossiers.h"
+#include "common/Prompts.h"
 #include "support/ScriptedPrompts.h"
 
 namespace ostralune::testing {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Dossiers.h"
+#include "common/Dossiers.h"
 
 namespace ostralune {
 namespace {

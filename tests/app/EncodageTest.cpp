@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Encodage.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 namespace {

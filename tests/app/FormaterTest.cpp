@@ -2,7 +2,7 @@
 // format.
 #include <gtest/gtest.h>
 
-#include "app/Formater.h"
+#include "common/Formater.h"
 
 namespace ostralune {
 namespace {

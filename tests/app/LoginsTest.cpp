@@ -3,7 +3,7 @@
 // Blanks around a login go; characters nobody sees are refused.
 #include <gtest/gtest.h>
 
-#include "app/Logins.h"
+#include "common/Logins.h"
 
 namespace ostralune {
 namespace {

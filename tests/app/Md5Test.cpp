@@ -2,7 +2,7 @@
 // depends only on the tip's Windows-1252 bytes, so it is the same everywhere.
 #include <gtest/gtest.h>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "DonneesTemporaires.h"
-#include "app/Dossiers.h"
-#include "app/MotDePasse.h"
-#include "app/uCommun.h"
+#include "common/Dossiers.h"
+#include "common/MotDePasse.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

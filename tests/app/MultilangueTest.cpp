@@ -2,7 +2,7 @@
 // to case, and gives empty text for any other key.
 #include <gtest/gtest.h>
 
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 
 namespace ostralune {
 namespace {

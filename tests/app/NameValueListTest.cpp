@@ -2,7 +2,7 @@
 // case (first match wins) and drops a line whose value is set empty.
 #include <gtest/gtest.h>
 
-#include "app/NameValueList.h"
+#include "common/NameValueList.h"
 
 namespace ostralune {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "DonneesTemporaires.h"
-#include "app/Identite.h"
-#include "app/Parametres.h"
+#include "common/Identite.h"
+#include "common/Parametres.h"
 
 namespace ostralune::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 namespace {

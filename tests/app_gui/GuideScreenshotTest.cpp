@@ -10,7 +10,7 @@
 
 #include "Captures.h"
 #include "OnlineFixture.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 #include "net/fNetEnregistrement.h"
 #include "net/fNetSauverPlan.h"
 #include "widgets/QtPrompts.h"

@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "app/Dossiers.h"
-#include "app/FormatDecimal.h"
-#include "app/Prompts.h"
 #include "app/fMain.h"
+#include "common/Dossiers.h"
+#include "common/FormatDecimal.h"
+#include "common/Prompts.h"
 #include "support/PlanGenerator.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Souris.h"

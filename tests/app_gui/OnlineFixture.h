@@ -6,8 +6,8 @@
 #include <string>
 
 #include "MainWindowFixture.h"
-#include "app/Parametres.h"
-#include "app/Utilisateur.h"
+#include "common/Parametres.h"
+#include "common/Utilisateur.h"
 #include "net/uNet.h"
 #include "support/ServiceLocal.h"
 

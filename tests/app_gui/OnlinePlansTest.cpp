@@ -6,10 +6,10 @@
 #include <QTcpServer>
 
 #include "OnlineFixture.h"
-#include "app/Formater.h"
-#include "app/uCommun.h"
-#include "app/uMultilangue.h"
-#include "net/Protocole.h"
+#include "common/Formater.h"
+#include "common/uCommun.h"
+#include "common/uMultilangue.h"
+#include "protocole/Protocole.h"
 #include "support/ServeurFactice.h"
 
 namespace ostralune::testing {

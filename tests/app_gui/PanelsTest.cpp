@@ -6,7 +6,7 @@
 #include <QStatusBar>
 
 #include "PanelsFixture.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "MainWindowFixture.h"
-#include "app/FichierOctets.h"
-#include "app/Identite.h"
+#include "common/FichierOctets.h"
+#include "common/Identite.h"
 #include "support/ServeurImages.h"
 
 namespace ostralune::testing {

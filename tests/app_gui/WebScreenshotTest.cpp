@@ -6,7 +6,7 @@
 
 #include "Captures.h"
 #include "MainWindowFixture.h"
-#include "app/Utilisateur.h"
+#include "common/Utilisateur.h"
 #include "net/uNet.h"
 #include "support/ServiceLocal.h"
 

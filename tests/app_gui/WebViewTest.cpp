@@ -122,9 +122,7 @@ TEST_F(WebView, AnOpenLinkOverUnsavedWorkAsksFirst) {
 TEST_F(WebView, AnOpenLinkThatFailsSaysSo) {
   // The account dialog of a user who is not logged in fails on the way.
   struct PromptsEnPanne : TPromptsEnLigne {
-    bool DemanderCompte(std::string&, std::string&, std::string&, bool&) override {
-      throw std::runtime_error("panne");
-    }
+    bool DemanderCompte(std::string&, std::string&, std::string&, bool&) override { throw std::runtime_error("panne"); }
     bool DemanderSauvegarde(const std::string&, TPlanInfo&) override { return false; }
     void OuvrirAdresse(const std::string&) override {}
   } enPanne;

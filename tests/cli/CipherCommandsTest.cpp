@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "CliProcess.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliProcess.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

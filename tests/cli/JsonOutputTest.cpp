@@ -7,7 +7,7 @@
 #include <random>
 
 #include "CliProcess.h"
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 #include "editor/uBloma.h"
 #include "support/ScriptedPrompts.h"
 

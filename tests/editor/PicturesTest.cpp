@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "EditorFixture.h"
-#include "app/FichierOctets.h"
+#include "common/FichierOctets.h"
 #include "render/ObjectPicture.h"
 
 namespace ostralune::testing {

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "EditorFixture.h"
-#include "app/FichierOctets.h"
-#include "app/uCommun.h"
+#include "common/FichierOctets.h"
+#include "common/uCommun.h"
 
 namespace ostralune::testing {
 namespace {

@@ -2,7 +2,7 @@
 // links, written exactly, and the picture links of the picture search.
 #include <gtest/gtest.h>
 
-#include "net/Liens.h"
+#include "protocole/Liens.h"
 
 namespace ostralune {
 namespace {

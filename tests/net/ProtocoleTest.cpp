@@ -4,7 +4,7 @@
 // signature.
 #include <gtest/gtest.h>
 
-#include "net/Protocole.h"
+#include "protocole/Protocole.h"
 
 namespace ostralune {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "DialoguesEnLigne.h"
-#include "app/Parametres.h"
+#include "common/Parametres.h"
 #include "net/fNetEnregistrement.h"
 #include "widgets/ModalDialog.h"
 

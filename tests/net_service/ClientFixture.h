@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "app/DonneesTemporaires.h"
-#include "app/Identite.h"
-#include "app/Parametres.h"
-#include "app/Utilisateur.h"
-#include "app/uMultilangue.h"
+#include "common/Identite.h"
+#include "common/Parametres.h"
+#include "common/Utilisateur.h"
+#include "common/uMultilangue.h"
 #include "net/uNet.h"
 #include "support/ServiceLocal.h"
 

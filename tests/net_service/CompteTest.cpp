@@ -3,7 +3,7 @@
 // the account dialog when nothing is remembered or after logging out, and
 // the new-version answer.
 #include "ClientFixture.h"
-#include "app/MotDePasse.h"
+#include "common/MotDePasse.h"
 
 namespace ostralune::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "ClientFixture.h"
-#include "app/FichierOctets.h"
+#include "common/FichierOctets.h"
 #include "net/ChargeurImages.h"
 #include "render/ObjectPicture.h"
 #include "support/ServeurImages.h"

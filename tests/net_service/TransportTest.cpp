@@ -4,7 +4,7 @@
 #include <QTcpServer>
 
 #include "ClientFixture.h"
-#include "net/Protocole.h"
+#include "protocole/Protocole.h"
 #include "support/ServeurFactice.h"
 #include "support/ServeurImages.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 #include "plan/uBlomaPlan.h"
 #include "support/PlanGenerator.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 #include "plan/uBlomaPlan.h"
 
 namespace ostralune {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 #include "plan/uBlomaPlan.h"
 #include "render/RecordingGraphics2D.h"
 #include "render/uBlomaDraw.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prompts.h"
+#include "common/Prompts.h"
 #include "net/PromptsEnLigne.h"
 
 namespace ostralune::testing {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Identite.h"
+#include "common/Identite.h"
 
 namespace ostralune::testing {
 

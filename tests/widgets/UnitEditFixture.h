@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 #include "widgets/UnitEdit.h"
 
 namespace ostralune {

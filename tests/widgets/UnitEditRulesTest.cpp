@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 #include "widgets/UnitEditRules.h"
 
 namespace ostralune {

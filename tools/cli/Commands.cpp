@@ -7,8 +7,8 @@
 #include "PlanImage.h"
 #include "PlanJson.h"
 #include "StandardOutput.h"
-#include "app/FichierOctets.h"
-#include "app/Parametres.h"
+#include "common/FichierOctets.h"
+#include "common/Parametres.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace ostralune::cli {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Encodage.h"
+#include "common/Encodage.h"
 
 namespace ostralune::cli {
 

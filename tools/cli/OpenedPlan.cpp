@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/Parametres.h"
+#include "common/Parametres.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace ostralune::cli {

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "app/Dossiers.h"
+#include "common/Dossiers.h"
 #include "render/ObjectPicture.h"
 #include "render/uBlomaDraw.h"
 

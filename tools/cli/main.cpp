@@ -8,7 +8,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
-#include "app/Dossiers.h"
+#include "common/Dossiers.h"
 #include "planfile/uBlomaFichier.h"
 
 namespace {

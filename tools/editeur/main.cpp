@@ -7,9 +7,9 @@
 #include <QStatusBar>
 #include <filesystem>
 
-#include "app/Dossiers.h"
-#include "app/uCommun.h"
-#include "app/uMultilangue.h"
+#include "common/Dossiers.h"
+#include "common/uCommun.h"
+#include "common/uMultilangue.h"
 #include "editor/uBloma.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/QtTranslations.h"

@@ -1,6 +1,6 @@
-#include "app/uMultilangue.h"
+#include "common/uMultilangue.h"
 
-#include "app/NameValueList.h"
+#include "common/NameValueList.h"
 
 namespace ostralune {
 

@@ -1,4 +1,4 @@
-#include "app/Formater.h"
+#include "common/Formater.h"
 
 namespace ostralune {
 

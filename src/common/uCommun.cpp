@@ -1,4 +1,4 @@
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 #include <openssl/evp.h>
 
@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "app/Encodage.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 

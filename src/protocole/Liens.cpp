@@ -1,4 +1,4 @@
-#include "net/Liens.h"
+#include "protocole/Liens.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/uCommun.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 

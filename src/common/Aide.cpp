@@ -1,9 +1,9 @@
-#include "app/Aide.h"
+#include "common/Aide.h"
 
-#include "app/Dossiers.h"
-#include "app/Parametres.h"
-#include "app/Prompts.h"
-#include "app/uCommun.h"
+#include "common/Dossiers.h"
+#include "common/Parametres.h"
+#include "common/Prompts.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 

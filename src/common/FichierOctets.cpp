@@ -2,7 +2,7 @@
 // renamed over it, so a failed write never leaves a partly written file at
 // the target's path and the previous file stays whole.
 
-#include "app/FichierOctets.h"
+#include "common/FichierOctets.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

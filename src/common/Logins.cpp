@@ -1,4 +1,4 @@
-#include "app/Logins.h"
+#include "common/Logins.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

@@ -1,4 +1,4 @@
-#include "app/Encodage.h"
+#include "common/Encodage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/NameValueList.h"
+#include "common/NameValueList.h"
 
 #include <algorithm>
 

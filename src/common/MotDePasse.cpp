@@ -3,7 +3,7 @@
 // authenticated with the rest, so nothing of a stored value can be altered
 // without the whole value being refused.
 
-#include "app/MotDePasse.h"
+#include "common/MotDePasse.h"
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -21,9 +21,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/Dossiers.h"
-#include "app/FichierOctets.h"
-#include "app/uCommun.h"
+#include "common/Dossiers.h"
+#include "common/FichierOctets.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 

@@ -10,8 +10,8 @@
 
 // The settings and the messages to the user live in their own units; the
 // rest of the program finds them here.
-#include "app/Aide.h"
-#include "app/Parametres.h"
+#include "common/Aide.h"
+#include "common/Parametres.h"
 
 namespace ostralune {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/NameValueList.h"
+#include "common/NameValueList.h"
 
 namespace ostralune {
 

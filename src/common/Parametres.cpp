@@ -3,7 +3,7 @@
 // and whatever else the file holds (other sections, comments, lines the
 // program does not know) is written back untouched.
 
-#include "app/Parametres.h"
+#include "common/Parametres.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Aide.h"
-#include "app/Dossiers.h"
-#include "app/FichierOctets.h"
-#include "app/Identite.h"
-#include "app/uCommun.h"
+#include "common/Aide.h"
+#include "common/Dossiers.h"
+#include "common/FichierOctets.h"
+#include "common/Identite.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 

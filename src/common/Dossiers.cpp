@@ -1,8 +1,8 @@
-#include "app/Dossiers.h"
+#include "common/Dossiers.h"
 
 #include <cstdlib>
 
-#include "app/Identite.h"
+#include "common/Identite.h"
 
 namespace ostralune {
 

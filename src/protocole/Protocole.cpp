@@ -1,11 +1,11 @@
-#include "net/Protocole.h"
+#include "protocole/Protocole.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
-#include "app/Encodage.h"
-#include "app/uCommun.h"
+#include "common/Encodage.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 

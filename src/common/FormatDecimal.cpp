@@ -1,4 +1,4 @@
-#include "app/FormatDecimal.h"
+#include "common/FormatDecimal.h"
 
 #include <charconv>
 #include <locale>
