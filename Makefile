@@ -57,7 +57,7 @@ bench-check: build
 
 guide: build
 	@OSTRALUNE_CAPTURES=$(CURDIR)/docs/images QT_QPA_PLATFORM=offscreen \
-	  $(BUILD)/tests/test_main --gtest_filter='GuideScreenshot.*'
+	  $(BUILD)/tests/test_app --gtest_filter='GuideScreenshot.*'
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DonneesTemporaires.h"
+#include "support/DonneesTemporaires.h"
 
 namespace ostralune::testing {
 

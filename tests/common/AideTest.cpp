@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "DonneesTemporaires.h"
+#include "support/DonneesTemporaires.h"
 #include "common/Aide.h"
 #include "common/Parametres.h"
 #include "common/uCommun.h"

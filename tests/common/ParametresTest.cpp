@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "DonneesTemporaires.h"
+#include "support/DonneesTemporaires.h"
 #include "common/Identite.h"
 #include "common/Parametres.h"
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "DonneesTemporaires.h"
+#include "support/DonneesTemporaires.h"
 #include "common/Dossiers.h"
 #include "common/MotDePasse.h"
 #include "common/uCommun.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <optional>
 
-#include "app/DonneesTemporaires.h"
+#include "support/DonneesTemporaires.h"
 #include "common/Identite.h"
 #include "common/Parametres.h"
 #include "common/Utilisateur.h"
