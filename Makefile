@@ -1,5 +1,6 @@
 # make run  : installs what is missing, builds, starts the program.
-# make test : installs what is missing, builds, runs every test, then every
+# make test : installs what is missing, checks the sources' formatting
+#             (clang-format), builds, runs every test, then every
 #             test again built with AddressSanitizer and UBSan, except the
 #             main window's, whose embedded browser the sanitizers cannot run.
 # make fuzz : builds the libFuzzer targets with clang in build-fuzz; make
@@ -21,7 +22,10 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build build-asan test test-fast test-asan run bench bench-check fuzz fuzz-run guide clean
+.PHONY: all deps build build-asan test test-fast test-asan format-check run bench bench-check fuzz fuzz-run guide clean
+
+# The sources clang-format keeps in shape (.clang-format).
+FORMATTED := $(shell find src tests service tools bench fuzz desktop -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
 all: build
 
@@ -43,7 +47,10 @@ test-asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --label-exclude navigateur
 
-test: test-fast test-asan
+format-check: deps
+	@clang-format --dry-run -Werror $(FORMATTED)
+
+test: format-check test-fast test-asan
 
 run: build
 	@scripts/run.sh $(BUILD)

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <optional>
 
-#include "support/DonneesTemporaires.h"
 #include "common/Identite.h"
 #include "common/Parametres.h"
 #include "common/Utilisateur.h"
 #include "common/uMultilangue.h"
 #include "net/uNet.h"
+#include "support/DonneesTemporaires.h"
 #include "support/ServiceLocal.h"
 
 namespace ostralune::testing {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "support/DonneesTemporaires.h"
 #include "common/Aide.h"
 #include "common/Parametres.h"
 #include "common/uCommun.h"
+#include "support/DonneesTemporaires.h"
 
 namespace ostralune::testing {
 namespace {

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/DonneesTemporaires.h"
 #include "common/Dossiers.h"
 #include "common/MotDePasse.h"
 #include "common/uCommun.h"
+#include "support/DonneesTemporaires.h"
 
 namespace ostralune::testing {
 namespace {

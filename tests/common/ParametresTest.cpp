@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "support/DonneesTemporaires.h"
 #include "common/Identite.h"
 #include "common/Parametres.h"
+#include "support/DonneesTemporaires.h"
 
 namespace ostralune::testing {
 namespace {
