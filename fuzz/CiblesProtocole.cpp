@@ -10,7 +10,6 @@
 #include "common/Encodage.h"
 #include "protocole/Protocole.h"
 #include "service/Reponse.h"
-#include "service/Windows1252.h"
 
 namespace ostralune::fuzz {
 
@@ -23,7 +22,7 @@ constexpr std::array<const char*, 8> kNoms = {"code",   "message", "url",      "
 // What the program should read back of a value the service wrote: its
 // Windows-1252 bytes, line breaks as blanks, in UTF-8 again.
 std::string ValeurAttendue(const std::string& valeur) {
-  std::string octets = Windows1252DepuisUtf8(valeur);
+  std::string octets = Utf8VersWindows1252(valeur);
   for (char& c : octets)
     if (c == '\r' || c == '\n') c = ' ';
   return Windows1252VersUtf8(octets);

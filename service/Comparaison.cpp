@@ -1,6 +1,6 @@
 #include "service/Comparaison.h"
 
-#include "service/Utf8.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 
@@ -30,7 +30,8 @@ std::string FormeComparable(std::string_view texte) {
   std::string forme;
   bool blanc = false;
   for (size_t position = 0; position < texte.size();) {
-    const std::string_view lettres = Lettres(LirePointUtf8(texte, position));
+    char32_t point;
+    const std::string_view lettres = LireUtf8(texte, position, point) ? Lettres(point) : std::string_view();
     if (lettres.empty()) {
       blanc = !forme.empty();
       continue;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "service/Windows1252.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 
@@ -43,7 +43,7 @@ Formulaire::Formulaire(std::string_view corps) {
     const std::string nom = DecoderPourcent(champ.substr(0, egal));
     if (nom.empty()) continue;
     const std::string_view valeur = egal < champ.size() ? champ.substr(egal + 1) : std::string_view();
-    champs_.try_emplace(nom, Utf8DepuisWindows1252(DecoderPourcent(valeur)));
+    champs_.try_emplace(nom, Windows1252VersUtf8(DecoderPourcent(valeur)));
   }
 }
 

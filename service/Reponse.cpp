@@ -1,10 +1,7 @@
 #include "service/Reponse.h"
 
-#include <openssl/evp.h>
-
-#include <stdexcept>
-
-#include "service/Windows1252.h"
+#include "common/Encodage.h"
+#include "common/uCommun.h"
 
 namespace ostralune {
 
@@ -20,23 +17,11 @@ std::string_view SansBlancs(std::string_view texte) {
 }  // namespace
 
 std::string SignatureMd5(const std::string& texte, const CleSignature& cle) {
-  const std::string signe = cle.prefixe + texte + cle.suffixe;
-  unsigned char empreinte[EVP_MAX_MD_SIZE];
-  unsigned int taille = 0;
-  if (EVP_Digest(signe.data(), signe.size(), empreinte, &taille, EVP_md5(), nullptr) != 1) {
-    throw std::runtime_error("MD5 indisponible");
-  }
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string hex;
-  for (unsigned int i = 0; i < taille; ++i) {
-    hex += kHex[empreinte[i] >> 4];
-    hex += kHex[empreinte[i] & 15];
-  }
-  return hex;
+  return Md5Hex(cle.prefixe + texte + cle.suffixe);
 }
 
 ReponseValeurs& ReponseValeurs::Ajouter(std::string nom, std::string valeur) {
-  std::string octets = Windows1252DepuisUtf8(valeur);
+  std::string octets = Utf8VersWindows1252(valeur);
   for (char& c : octets) {
     if (c == '\r' || c == '\n') c = ' ';
   }
@@ -57,6 +42,6 @@ std::string Refus(const CleSignature& cle, const char* code, const std::string& 
   return ReponseValeurs().Ajouter("code", code).Ajouter("message", message).Signee(cle);
 }
 
-std::string ReponseTexte(const std::string& texte) { return Windows1252DepuisUtf8(texte); }
+std::string ReponseTexte(const std::string& texte) { return Utf8VersWindows1252(texte); }
 
 }  // namespace ostralune

@@ -9,12 +9,11 @@
 #include <string_view>
 #include <thread>
 
+#include "common/Encodage.h"
 #include "service/Formulaire.h"
 #include "service/Pages.h"
 #include "service/ServeurBorne.h"
 #include "service/Service.h"
-#include "service/Utf8.h"
-#include "service/Windows1252.h"
 
 namespace ostralune {
 
@@ -79,7 +78,7 @@ std::string Recherche(const httplib::Request& requete) {
   size_t fin = debut;
   while ((fin = champs.find('&', fin)) != std::string_view::npos && !DebutDeChamp(champs.substr(fin + 1))) ++fin;
   const std::string nom = DecoderPourcent(champs.substr(debut, fin - debut));
-  return EstUtf8(nom) ? nom : Utf8DepuisWindows1252(nom);
+  return EstUtf8(nom) ? nom : Windows1252VersUtf8(nom);
 }
 
 void Repondre(httplib::Response& reponse, const PageWeb& page) {

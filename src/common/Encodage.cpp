@@ -74,7 +74,15 @@ bool LireUtf8(std::string_view texte, size_t& pos, char32_t& point) {
   return true;
 }
 
-std::string Utf8VersWindows1252(const std::string& texte) {
+bool EstUtf8(std::string_view texte) {
+  char32_t point;
+  for (size_t pos = 0; pos < texte.size();) {
+    if (!LireUtf8(texte, pos, point)) return false;
+  }
+  return true;
+}
+
+std::string Utf8VersWindows1252(std::string_view texte) {
   std::string octets;
   octets.reserve(texte.size());
   for (size_t pos = 0; pos < texte.size();) {
@@ -84,7 +92,7 @@ std::string Utf8VersWindows1252(const std::string& texte) {
   return octets;
 }
 
-std::string Windows1252VersUtf8(const std::string& octets) {
+std::string Windows1252VersUtf8(std::string_view octets) {
   std::string texte;
   texte.reserve(octets.size() * 2);
   for (char c : octets) AjouterUtf8(texte, VersUnicode(static_cast<unsigned char>(c)));

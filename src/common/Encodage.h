@@ -13,8 +13,13 @@ namespace ostralune {
 // lead byte with the continuation bytes that were still acceptable.
 bool LireUtf8(std::string_view texte, size_t& pos, char32_t& point);
 
+// Whether the text is well-formed UTF-8 throughout.
+bool EstUtf8(std::string_view texte);
+
 // Characters Windows-1252 cannot hold become '?'; invalid UTF-8 bytes too.
-std::string Utf8VersWindows1252(const std::string& texte);
-std::string Windows1252VersUtf8(const std::string& octets);
+// Every byte survives Windows1252VersUtf8 and back, the five the code page
+// leaves undefined included.
+std::string Utf8VersWindows1252(std::string_view texte);
+std::string Windows1252VersUtf8(std::string_view octets);
 
 }  // namespace ostralune

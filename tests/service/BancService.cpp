@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "service/Windows1252.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 
@@ -50,7 +50,7 @@ Valeurs LireValeurs(const std::string& reponse, const CleSignature& cle) {
       continue;
     }
     signe += (signees++ > 0 ? "\r\n" : "") + ligne;
-    valeurs.champs.try_emplace(nom, Utf8DepuisWindows1252(valeur));
+    valeurs.champs.try_emplace(nom, Windows1252VersUtf8(valeur));
   }
   const size_t premier = signe.find_first_not_of(kBlancs);
   signe = premier == std::string::npos ? std::string()
@@ -64,7 +64,7 @@ std::string Corps(std::initializer_list<std::pair<std::string, std::string>> cha
   std::string corps;
   for (const auto& [nom, valeur] : champs) {
     corps += (corps.empty() ? "" : "&") + nom + "=";
-    for (const char c : Windows1252DepuisUtf8(valeur)) {
+    for (const char c : Utf8VersWindows1252(valeur)) {
       const auto octet = static_cast<unsigned char>(c);
       if (std::isalnum(octet) && octet < 128) {
         corps += c;

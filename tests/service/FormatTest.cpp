@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "BancService.h"
+#include "common/Encodage.h"
 #include "service/Base64.h"
 #include "service/Formulaire.h"
 #include "service/Reponse.h"
 #include "service/Validation.h"
-#include "service/Windows1252.h"
 
 namespace ostralune {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 TEST(Windows1252, EveryByteSurvivesTheTripThroughUtf8) {
   std::string octets;
   for (int i = 0; i < 256; ++i) octets += static_cast<char>(i);
-  EXPECT_EQ(Windows1252DepuisUtf8(Utf8DepuisWindows1252(octets)), octets);
-  EXPECT_EQ(Utf8DepuisWindows1252("\x80\xE9\x9C"), "€éœ");
-  EXPECT_EQ(Windows1252DepuisUtf8("€ œ → \xFF"), "\x80 \x9C ? ?");
+  EXPECT_EQ(Utf8VersWindows1252(Windows1252VersUtf8(octets)), octets);
+  EXPECT_EQ(Windows1252VersUtf8("\x80\xE9\x9C"), "€éœ");
+  EXPECT_EQ(Utf8VersWindows1252("€ œ → \xFF"), "\x80 \x9C ? ?");
 }
 
 TEST(Formulaire, DecodesFieldsFromWindows1252AndKeepsTheFirstOfAName) {

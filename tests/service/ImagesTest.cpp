@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BancService.h"
-#include "service/Windows1252.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 namespace {
@@ -63,7 +63,7 @@ class Images : public ::testing::Test {
                          {"userid", userid}});
   }
   std::string Texte(std::initializer_list<std::pair<std::string, std::string>> champs) {
-    return Utf8DepuisWindows1252(banc.Brut(Corps(champs)));
+    return Windows1252VersUtf8(banc.Brut(Corps(champs)));
   }
 
   BancService banc;
@@ -160,7 +160,7 @@ TEST_F(Images, PictureAddressesGetOneStableKeyEach) {
 TEST_F(Images, TextActionsAnswerPlainTextsInWindows1252) {
   const std::string test = banc.Brut("action=test_connexion");
   EXPECT_EQ(test.substr(0, 4), "200 ");
-  EXPECT_EQ(Utf8DepuisWindows1252(test.substr(4)), "Le service Ostralune répond : la connexion fonctionne.");
+  EXPECT_EQ(Windows1252VersUtf8(test.substr(4)), "Le service Ostralune répond : la connexion fonctionne.");
 
   // The program sends its reports unencoded: blanks and "=" arrive as they are.
   EXPECT_EQ(banc.Brut("action=erreur&msg=Erreur 1 param2=12 planid=3 userid=x"), "200");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BancService.h"
-#include "service/Windows1252.h"
+#include "common/Encodage.h"
 
 namespace ostralune {
 namespace {
@@ -59,7 +59,7 @@ TEST(Quotas, ErrorReportsAreLimitedPerAddress) {
     return banc.service.Traiter("action=erreur&msg=Erreur+de+lecture", adresse);
   };
   for (int i = 0; i < 20; ++i) ASSERT_EQ(rapport("10.0.0.5"), "200") << i;
-  EXPECT_EQ(Utf8DepuisWindows1252(rapport("10.0.0.5")),
+  EXPECT_EQ(Windows1252VersUtf8(rapport("10.0.0.5")),
             "429 Trop de rapports d'erreur envoyés depuis votre adresse : réessayez plus tard.");
   EXPECT_EQ(rapport("10.0.0.6"), "200");
   EXPECT_EQ(banc.magasin.NombreErreurs(), 21);
