@@ -63,7 +63,7 @@ void DrawPlanRooms(benchmark::State& state) {
   plan->ShowRooms = plan->ShowRoomNames = plan->ShowRoomSurfaces = true;
   plan->UpdateGeometry();
   for (int32_t g = 1; g <= plan->RoomCount; ++g)
-    plan->RoomNames.SetValue(plan->Rooms[static_cast<size_t>(g)].hash, "Chambre " + std::to_string(g));
+    plan->RoomNames.SetValue(plan->Room(g).hash, "Chambre " + std::to_string(g));
   RunDrawPlan(state, *plan);
   state.counters["rooms"] = plan->RoomCount;
 }

@@ -70,13 +70,13 @@ QPoint SelectedAt(const TBlomaPlan& plan, TSelKind kind) {
   const int32_t n = plan.Selected(kind);
   switch (kind) {
     case selCorner:
-      return ToQPoint(plan.ScreenPoint(plan.Corners[static_cast<size_t>(n)]));
+      return ToQPoint(plan.ScreenPoint(plan.Corner(n)));
     case selWall: {
       const TPoint a = plan.PointA(n), b = plan.PointB(n);
       return ToQPoint(plan.ScreenPoint({(a.x + b.x) / 2, (a.y + b.y) / 2}));
     }
     case selObject: {
-      const TObjet& o = plan.Objects[static_cast<size_t>(n)];
+      const TObjet& o = plan.Object(n);
       return ToQPoint(plan.ScreenPoint({o.x, o.y}));
     }
     default:
@@ -126,7 +126,7 @@ std::vector<Element> PickElements(const TBlomaPlan& plan) {
     return p.x() >= margin && p.y() >= margin && p.x() < plan.ViewWidth - margin && p.y() < plan.ViewHeight - margin;
   };
   for (int32_t k = 1; k <= plan.ObjectCount && elements.size() < 3; ++k) {
-    const TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    const TObjet& o = plan.Object(k);
     const QPoint at = ToQPoint(plan.ScreenPoint({o.x, o.y}));
     if (inView(at, 40) && ObjectAt(plan, ToTPoint(at)) == k) elements.push_back({selObject, at});
   }

@@ -8,6 +8,7 @@
 #include "app/fMain.h"
 #include "common/uCommun.h"
 #include "common/uMultilangue.h"
+#include "plan/Capacity.h"
 
 namespace ostralune {
 
@@ -57,7 +58,7 @@ void TfmMain::RelierPanneaux() {
   pObjet->vmlObjetDuplique->OnClick = [this] { vmlObjetDupliqueClick(); };
   pObjet->vmlObjetRechercheImage->OnClick = [this] { RechercherImageClick(); };
   pObjet->vmlObjetSupprimeImage->OnClick = [this] { vmlObjetSupprimeImageClick(); };
-  for (TvrelMenuLabel* suppression : {pMur->vmlMurSupprime, pTrou->vrelMenuLabel4, pObjet->vrelMenuLabel5})
+  for (TvrelMenuLabel* suppression : {pMur->vmlMurSupprime, pTrou->vmlTrouSupprime, pObjet->vmlObjetSupprime})
     suppression->OnClick = [this] { vmlMurSupprimeClick(); };
 
   connect(pPiece->ePieceNom, &QLineEdit::textChanged, this, [this] { PieceChange(pPiece->ePieceNom); });
@@ -134,7 +135,7 @@ bool TfmMain::EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>& e
     Garde application(Applying);
     change = ecrire(element);
   } catch (const std::overflow_error&) {
-    Editeur->Plan.Status("Le plan sortirait des dimensions possibles : l'opération est annulée.");
+    Editeur->Plan.Status(kMessageHorsDimensions);
   }
   if (change) Editeur->Repaint();
   return change;
@@ -194,7 +195,7 @@ void TfmMain::vmlObjetDupliqueClick() {
   try {
     Editeur->Plan.DuplicateObject(objet);
   } catch (const std::out_of_range& e) {
-    prompts_.ShowError(std::string("Le plan est plein : ") + e.what());
+    prompts_.ShowError(MessagePlanPlein(e));
     return;
   }
   Editeur->Repaint();

@@ -18,7 +18,7 @@ constexpr const char* kExtensionPlan = ".Ostralune";
 
 }  // namespace
 
-std::string TfmMain::CopieDeSecours() const { return DossierDonnees + "LastUndo.plan"; }
+std::string TfmMain::CopieDeSecours() const { return RecoveryCopyPath(DossierDonnees); }
 
 void TfmMain::ProposerRecuperation() {
   std::error_code erreur;

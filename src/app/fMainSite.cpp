@@ -178,10 +178,10 @@ void TfmMain::PrendreImage(const std::string& image, const char* echec, int32_t 
     const std::string cle = Net().AjouterUrlObjet(image);
     if (cle.empty()) {
       prompts_.ShowError(echec);
-    } else if (objet <= Editeur->Plan.ObjectCount) {
-      const std::string avant = Editeur->Plan.Objects[static_cast<size_t>(objet)].cle;
+    } else if (Editeur->Plan.HasObject(objet)) {
+      const std::string avant = Editeur->Plan.Object(objet).cle;
       Editeur->AttachObjectPicture(objet, cle);
-      if (Editeur->Plan.Objects[static_cast<size_t>(objet)].cle != avant) JournaliserPanneau("Image de l'objet");
+      if (Editeur->Plan.Object(objet).cle != avant) JournaliserPanneau("Image de l'objet");
     }
     AfficherEditeur();
     SelectionChange();

@@ -66,7 +66,7 @@ int32_t CornerAt(const TBlomaPlan& plan, TPoint pointer) {
   const int64_t h = plan.HandleSize;
   for (int32_t c = 1; c <= plan.CornerCount; ++c) {
     const bool hit = Hits([&] {
-      const TPoint s = plan.ScreenPoint(plan.Corners[static_cast<size_t>(c)]);
+      const TPoint s = plan.ScreenPoint(plan.Corner(c));
       return s.x - h < pointer.x && pointer.x < s.x + h && s.y - h < pointer.y && pointer.y < s.y + h;
     });
     if (hit) return c;
@@ -83,7 +83,7 @@ int32_t WallAt(const TBlomaPlan& plan, TPoint pointer) {
 
 int32_t OpeningAt(const TBlomaPlan& plan, TPoint pointer, int32_t wall) {
   for (int32_t n = 1; n <= plan.OpeningCount; ++n) {
-    if (plan.Openings[static_cast<size_t>(n)].imur != wall) continue;
+    if (plan.Opening(n).imur != wall) continue;
     const bool hit = Hits([&] {
       const auto q = plan.OpeningRectangle(n);
       return CrossMeets(pointer, plan.ScreenPoint(TBlomaPlan::Middle(q[0], q[3])),
@@ -102,8 +102,7 @@ int32_t RoomAt(const TBlomaPlan& plan, TPoint pointer) {
   for (int32_t r = 1; r <= plan.RoomCount; ++r) {
     const bool hit = Hits([&] {
       polygon.clear();
-      for (int32_t p : plan.Rooms[static_cast<size_t>(r)].outline.Items())
-        polygon.push_back(plan.ScreenPoint(plan.OutlinePoints[static_cast<size_t>(p)]));
+      for (int32_t p : plan.Room(r).outline.Items()) polygon.push_back(plan.ScreenPoint(plan.OutlinePoint(p)));
       return InsidePolygon(polygon, pointer);
     });
     if (hit) return r;

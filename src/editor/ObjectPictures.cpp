@@ -9,7 +9,7 @@
 namespace ostralune {
 
 void TBloma::PictureNeeded(int32_t object, const std::string& key) {
-  if (object < 1 || object > Plan.ObjectCount || DataFolder.empty() || !IsCacheFileName(key)) return;
+  if (!Plan.HasObject(object) || DataFolder.empty() || !IsCacheFileName(key)) return;
   if (!AttachPictureFromCache(Plan, object, key, DossierCacheDe(DataFolder)) && OnPictureMissing) OnPictureMissing(key);
 }
 

@@ -58,9 +58,8 @@ class TOpeningTool : public TBlomaTool {
     e.Mode = modeSelection;
     // Right after the O key a corner may still be selected: the drag that
     // follows moves it.
-    if (const int32_t c = plan.Selected(selCorner); c >= 1 && c <= plan.CornerCount) {
-      e.CornerGrab = {plan.ScreenX(plan.Corners[static_cast<size_t>(c)].x) - pointer.x,
-                      plan.ScreenY(plan.Corners[static_cast<size_t>(c)].y) - pointer.y};
+    if (const int32_t c = plan.Selected(selCorner); plan.HasCorner(c)) {
+      e.CornerGrab = {plan.ScreenX(plan.Corner(c).x) - pointer.x, plan.ScreenY(plan.Corner(c).y) - pointer.y};
       e.Neighbours = plan.CornerNeighbours(c);
       e.Repaint();
       e.SetHint("BLOMA_DEPLACER_COIN_MUR");

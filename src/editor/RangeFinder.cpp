@@ -18,7 +18,7 @@ using Face = std::pair<TPoint, TPoint>;
 
 // Face 1 is c0-c1 of the outline (A, c0, c1, B, c2, c3), face 2 is c2-c3.
 Face FaceOf(const TBlomaPlan& plan, int32_t wall, int face) {
-  const auto& o = plan.Walls[static_cast<size_t>(wall)].outline;
+  const auto& o = plan.Wall(wall).outline;
   return face == 1 ? Face{o[1], o[2]} : Face{o[4], o[5]};
 }
 

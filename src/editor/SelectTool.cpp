@@ -56,14 +56,14 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
     plan.Select(hit, selOpening);
   } else if ((hit = CornerAt(plan, m)) != 0) {
     plan.Select(hit, selCorner);
-    e.CornerGrab = plan.ScreenPoint(plan.Corners[static_cast<size_t>(hit)]) - m;
+    e.CornerGrab = plan.ScreenPoint(plan.Corner(hit)) - m;
     e.Neighbours = plan.CornerNeighbours(hit);
     e.SetHint("BLOMA_DEPLACER_COIN_MUR");
   } else if (wall != 0) {
     plan.Select(wall, selWall);
     e.WallGrabA = plan.ScreenPoint(plan.PointA(wall)) - m;
     e.WallGrabB = plan.ScreenPoint(plan.PointB(wall)) - m;
-    const TMur& w = plan.Walls[static_cast<size_t>(wall)];
+    const TMur& w = plan.Wall(wall);
     e.Neighbours = ListUnion(plan.CornerNeighbours(w.cornerA), plan.CornerNeighbours(w.cornerB));
     e.SetHint("BLOMA_DEPLACER_MUR");
   } else if (plan.ShowRooms && (hit = RoomAt(plan, m)) != 0) {
@@ -77,7 +77,7 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
 // object selected before and of this one into a fresh group.
 void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before) {
   TBlomaPlan& plan = e.Plan;
-  auto groupOf = [&](int32_t k) -> int32_t& { return plan.Objects[static_cast<size_t>(k)].groupe; };
+  auto groupOf = [&](int32_t k) -> int32_t& { return plan.Object(k).groupe; };
   bool regrouped = false;
   if (TBloma::CtrlHeld()) {
     regrouped = groupOf(object) != -1;
@@ -99,7 +99,7 @@ void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t befor
   if (regrouped) e.AddUndo("Groupes d'objets");
   plan.Select(object, selObject);
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    TObjet& o = plan.Object(k);
     o.grabDX = plan.ScreenX(o.x) - m.x;
     o.grabDY = plan.ScreenY(o.y) - m.y;
   }
@@ -136,7 +136,7 @@ void TSelectTool::DragCorner(TBloma& e, TPoint m, int32_t corner) {
     else
       p.y = atDown.y;
   }
-  plan.Corners[static_cast<size_t>(corner)] = p;
+  plan.Corner(corner) = p;
   e.Repaint();
   e.SetHint("BLOMA_DEPLACE_COIN");
 }
@@ -146,7 +146,7 @@ void TSelectTool::DragCorner(TBloma& e, TPoint m, int32_t corner) {
 int32_t TSelectTool::DuplicateWall(TBloma& e, int32_t wall) {
   TBlomaPlan& plan = e.Plan;
   plan.RequireRoom(2, 3);
-  const TMur original = plan.Walls[static_cast<size_t>(wall)];
+  const TMur original = plan.Wall(wall);
   const int32_t a = plan.AddCorner(plan.PointA(wall));
   const int32_t b = plan.AddCorner(plan.PointB(wall));
   plan.AddWallRecord(original.cornerA, a, original.epais);
@@ -161,14 +161,14 @@ int32_t TSelectTool::DuplicateWall(TBloma& e, int32_t wall) {
 void TSelectTool::DragWall(TBloma& e, TPoint m, int32_t wall) {
   TBlomaPlan& plan = e.Plan;
   if (TBloma::ShiftHeld() && !e.MovedSinceDown) wall = DuplicateWall(e, wall);
-  const TMur& w = plan.Walls[static_cast<size_t>(wall)];
+  const TMur& w = plan.Wall(wall);
   TPoint a = m + e.WallGrabA;
   TPoint b = m + e.WallGrabB;
   // Line the ends up with the neighbouring corners, then make an almost
   // vertical or horizontal wall exactly so.
   for (int32_t n : e.Neighbours.Items()) {
     if (n == w.cornerA || n == w.cornerB) continue;
-    const TPoint s = plan.ScreenPoint(plan.Corners[static_cast<size_t>(n)]);
+    const TPoint s = plan.ScreenPoint(plan.Corner(n));
     if (std::abs(s.x - a.x) < 5) a.x = s.x;
     if (std::abs(s.y - a.y) < 5) a.y = s.y;
     if (std::abs(s.x - b.x) < 5) b.x = s.x;
@@ -176,17 +176,17 @@ void TSelectTool::DragWall(TBloma& e, TPoint m, int32_t wall) {
   }
   if (std::abs(a.x - b.x) < 5) a.x = b.x;
   if (std::abs(a.y - b.y) < 5) b.y = a.y;
-  plan.Corners[static_cast<size_t>(w.cornerA)] = PlanPoint(plan, a);
-  plan.Corners[static_cast<size_t>(w.cornerB)] = PlanPoint(plan, b);
+  plan.Corner(w.cornerA) = PlanPoint(plan, a);
+  plan.Corner(w.cornerB) = PlanPoint(plan, b);
   e.Repaint();
   e.SetHint("BLOMA_DEP_MUR");
 }
 
 void TSelectTool::DragObject(TBloma& e, TPoint m, int32_t object) {
   TBlomaPlan& plan = e.Plan;
-  const int32_t group = plan.Objects[static_cast<size_t>(object)].groupe;
+  const int32_t group = plan.Object(object).groupe;
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    TObjet& o = plan.Object(k);
     if (k != object && (group <= 0 || o.groupe != group)) continue;
     o.x = plan.PlanX(m.x + o.grabDX);
     o.y = plan.PlanY(m.y + o.grabDY);
@@ -212,7 +212,7 @@ void TSelectTool::Release(TBloma& e) {
     e.Recentre();
   } else if (const int32_t w = plan.Selected(selWall); InTable(w, plan.WallCount)) {
     e.Recentre();
-    const TMur ends = plan.Walls[static_cast<size_t>(w)];
+    const TMur ends = plan.Wall(w);
     SplitWallsAt(plan, ends.cornerA);
     SplitWallsAt(plan, ends.cornerB);
     e.CleanUp();

@@ -42,7 +42,7 @@ class Snapper {
 
  private:
   bool GuideMissing() const { return plan_.GuideX == -1 || plan_.GuideY == -1; }
-  TPoint CornerPos(int32_t c) const { return plan_.Corners[static_cast<size_t>(c)]; }
+  TPoint CornerPos(int32_t c) const { return plan_.Corner(c); }
   bool Skipped(int32_t c) const { return skip_ && c == selected_; }
 
   // Each axis takes the first candidate within reach; the other axis may

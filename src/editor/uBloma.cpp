@@ -13,6 +13,7 @@
 
 #include "common/uMultilangue.h"
 #include "editor/Tools.h"
+#include "plan/Capacity.h"
 #include "render/QtGraphics2D.h"
 
 namespace ostralune {
@@ -46,9 +47,9 @@ void TBloma::Guarded(Edit&& edit) {
     edit();
     return;
   } catch (const std::out_of_range& e) {
-    problem = std::string("Le plan est plein : ") + e.what();
+    problem = MessagePlanPlein(e);
   } catch (const std::overflow_error&) {
-    problem = "Le plan sortirait des dimensions possibles : l'opération est annulée.";
+    problem = kMessageHorsDimensions;
   }
   // The edit ends here. The clean-up only removes and merges, so the plan
   // comes out whole and canonical; nothing is journalled.

@@ -40,6 +40,9 @@ class TBlomaTool {
   virtual void Up(TBloma& editor, TPoint pointer) = 0;
 };
 
+// The crash-recovery copy of the plan being edited, in a data folder.
+std::string RecoveryCopyPath(const std::string& dataFolder);
+
 class TBloma : public QWidget {
  public:
   explicit TBloma(TPrompts& prompts, QWidget* parent = nullptr);

@@ -23,6 +23,8 @@ void TBloma::AddUndo(const std::string& label, const std::string& mergeKey) {
   WriteRecoveryCopy(text);
 }
 
+std::string RecoveryCopyPath(const std::string& dataFolder) { return dataFolder + "LastUndo.plan"; }
+
 // The latest state on disk, enciphered, so that a crash loses nothing. Only
 // the user's own plans are written, and a failure never interrupts the user:
 // the copy is written beside and renamed, so the previous copy survives it.
@@ -30,7 +32,7 @@ void TBloma::WriteRecoveryCopy(const std::string& planText) {
   if (DataFolder.empty()) return;
   if (!PlanInfo.LoginCree.empty() && (!SettingsLogin || !MemeLogin(PlanInfo.LoginCree, SettingsLogin()))) return;
   try {
-    RemplacerFichier(DataFolder + "LastUndo.plan", Chiffrer(planText, PlanFile.CleChiffrement));
+    RemplacerFichier(RecoveryCopyPath(DataFolder), Chiffrer(planText, PlanFile.CleChiffrement));
   } catch (const std::exception&) {
   }
 }
@@ -69,7 +71,7 @@ void TBloma::ClearUndo() {
 }
 
 void TBloma::AttachObjectPicture(int32_t object, const std::string& key) {
-  if (object < 1 || object > Plan.ObjectCount || DataFolder.empty() || !IsCacheFileName(key)) return;
+  if (!Plan.HasObject(object) || DataFolder.empty() || !IsCacheFileName(key)) return;
   const std::string cache = DossierCacheDe(DataFolder);
   if (AttachPictureFromCache(Plan, object, key, cache)) return;
   // The user waits for the picture chosen. Only a whole image is cached, so

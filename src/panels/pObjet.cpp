@@ -16,7 +16,7 @@ TpObjet::TpObjet(TUnitEditBase& unites) : Panneau(NouveauPanneau()), eObjetNom(n
   vmlObjetDuplique = AjouterCommande(*Panneau, "Dupliquer cet objet");
   vmlObjetRechercheImage = AjouterCommande(*Panneau, "Rechercher une image sur Internet");
   vmlObjetSupprimeImage = AjouterCommande(*Panneau, "Supprimer l'image");
-  vrelMenuLabel5 = AjouterCommande(*Panneau, "Supprimer cet objet");
+  vmlObjetSupprime = AjouterCommande(*Panneau, "Supprimer cet objet");
 }
 
 void TpObjet::Remplir(const TBlomaPlan& plan, int32_t objet) {

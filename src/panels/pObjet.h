@@ -26,7 +26,7 @@ class TpObjet {
   TvrelMenuLabel* vmlObjetDuplique;
   TvrelMenuLabel* vmlObjetRechercheImage;
   TvrelMenuLabel* vmlObjetSupprimeImage;
-  TvrelMenuLabel* vrelMenuLabel5;
+  TvrelMenuLabel* vmlObjetSupprime;
 
   void Remplir(const TBlomaPlan& plan, int32_t objet);
   // Writes the one field the user changed, `source`; true when the plan

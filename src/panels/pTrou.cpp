@@ -20,7 +20,7 @@ TpTrou::TpTrou(TUnitEditBase& unites)
   AjouterLigne(*Panneau, QStringLiteral("Ouverture :"), cbTrouSorte);
   AjouterLigne(*Panneau, QStringLiteral("Volet :"), cbTrouVolet);
   cbTrouCote = AjouterCase(*Panneau, "Autre coté du mur");
-  vrelMenuLabel4 = AjouterCommande(*Panneau, "Supprimer cette ouverture");
+  vmlTrouSupprime = AjouterCommande(*Panneau, "Supprimer cette ouverture");
 }
 
 void TpTrou::Remplir(const TBlomaPlan& plan, int32_t trou) {

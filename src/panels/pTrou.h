@@ -39,7 +39,7 @@ class TpTrou {
   QComboBox* cbTrouSorte;
   QComboBox* cbTrouVolet;
   QCheckBox* cbTrouCote;
-  TvrelMenuLabel* vrelMenuLabel4;
+  TvrelMenuLabel* vmlTrouSupprime;
 
   void Remplir(const TBlomaPlan& plan, int32_t trou);
   // Writes the one field the user changed, `source`, and keeps the opening

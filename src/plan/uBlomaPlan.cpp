@@ -26,7 +26,7 @@ void TBlomaPlan::Status(const std::string& text) const {
 }
 
 void TBlomaPlan::ClearObjects() {
-  for (int32_t k = 1; k <= ObjectCount; ++k) Objects[static_cast<size_t>(k)] = TObjet{};
+  for (int32_t k = 1; k <= ObjectCount; ++k) Object(k) = TObjet{};
   ObjectCount = 0;
 }
 

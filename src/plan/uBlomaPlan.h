@@ -141,6 +141,25 @@ class TBlomaPlan {
   std::vector<TObjet> Objects;
   int32_t LastGroup = 0;
 
+  // Entries by their number, from 1; Has… says whether a number names one.
+  TPoint& Corner(int32_t c) { return Corners[static_cast<size_t>(c)]; }
+  const TPoint& Corner(int32_t c) const { return Corners[static_cast<size_t>(c)]; }
+  TMur& Wall(int32_t w) { return Walls[static_cast<size_t>(w)]; }
+  const TMur& Wall(int32_t w) const { return Walls[static_cast<size_t>(w)]; }
+  TTrou& Opening(int32_t n) { return Openings[static_cast<size_t>(n)]; }
+  const TTrou& Opening(int32_t n) const { return Openings[static_cast<size_t>(n)]; }
+  TPiece& Room(int32_t r) { return Rooms[static_cast<size_t>(r)]; }
+  const TPiece& Room(int32_t r) const { return Rooms[static_cast<size_t>(r)]; }
+  TObjet& Object(int32_t k) { return Objects[static_cast<size_t>(k)]; }
+  const TObjet& Object(int32_t k) const { return Objects[static_cast<size_t>(k)]; }
+  TPoint& OutlinePoint(int32_t p) { return OutlinePoints[static_cast<size_t>(p)]; }
+  const TPoint& OutlinePoint(int32_t p) const { return OutlinePoints[static_cast<size_t>(p)]; }
+  bool HasCorner(int32_t c) const { return c >= 1 && c <= CornerCount; }
+  bool HasWall(int32_t w) const { return w >= 1 && w <= WallCount; }
+  bool HasOpening(int32_t n) const { return n >= 1 && n <= OpeningCount; }
+  bool HasRoom(int32_t r) const { return r >= 1 && r <= RoomCount; }
+  bool HasObject(int32_t k) const { return k >= 1 && k <= ObjectCount; }
+
   // Selection and status.
   void Select(int32_t index, TSelKind kind);
   int32_t Selected(TSelKind kind) const;
@@ -174,8 +193,8 @@ class TBlomaPlan {
   static TPoint Middle(TPoint p, TPoint q);
 
   // Corners and walls.
-  TPoint PointA(int32_t w) const { return Corners[static_cast<size_t>(Walls[static_cast<size_t>(w)].cornerA)]; }
-  TPoint PointB(int32_t w) const { return Corners[static_cast<size_t>(Walls[static_cast<size_t>(w)].cornerB)]; }
+  TPoint PointA(int32_t w) const { return Corner(Wall(w).cornerA); }
+  TPoint PointB(int32_t w) const { return Corner(Wall(w).cornerB); }
   int32_t FindOrAddCorner(TPoint p);
   int32_t AddCorner(TPoint p);
   int32_t AddWall(TPoint p1, TPoint p2);

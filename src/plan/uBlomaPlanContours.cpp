@@ -51,7 +51,7 @@ void CutCorner(TPoint& corner, TPoint faceFrom, TPoint faceTo, const Face& other
 }  // namespace
 
 std::array<TPoint, 4> TBlomaPlan::WallRectangle(int32_t w) const {
-  return ThickSegment(PointA(w), PointB(w), Walls[static_cast<size_t>(w)].epais);
+  return ThickSegment(PointA(w), PointB(w), Wall(w).epais);
 }
 
 // Face 1 (r0-r1) or face 2 (r2-r3) of a wall's plain rectangle; nothing when
@@ -67,7 +67,7 @@ std::optional<std::array<TPoint, 2>> TBlomaPlan::NearFace(int32_t wall, bool fir
 
 template <typename Candidates>
 bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEnd end, const Candidates& walls) const {
-  const TMur& m = Walls[static_cast<size_t>(w)];
+  const TMur& m = Wall(w);
   const int32_t joint = end == TWallEnd::A ? m.cornerA : m.cornerB;
   const double theta0 = end == TWallEnd::A ? Direction(PointA(w), PointB(w)) : Direction(PointB(w), PointA(w));
 
@@ -76,7 +76,7 @@ bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEn
   bool found = false;
   for (int32_t j : walls) {
     if (j == w) continue;
-    const TMur& o = Walls[static_cast<size_t>(j)];
+    const TMur& o = Wall(j);
     Neighbour n{j, 0, false};
     if (o.cornerB == joint)
       n.angle = Direction(PointB(j), PointA(j));
@@ -116,7 +116,7 @@ TBlomaPlan::CornerIndex TBlomaPlan::BuildCornerIndex() const {
   CornerIndex index;
   index.start.assign(static_cast<size_t>(CornerCount) + 2, 0);
   auto ends = [&](int32_t w, auto&& visit) {
-    const TMur& m = Walls[static_cast<size_t>(w)];
+    const TMur& m = Wall(w);
     visit(m.cornerA);
     if (m.cornerB != m.cornerA) visit(m.cornerB);
   };
@@ -132,7 +132,7 @@ TBlomaPlan::CornerIndex TBlomaPlan::BuildCornerIndex() const {
 template <typename WallsAt>
 void TBlomaPlan::BuildWallOutline(int32_t w, const WallsAt& wallsAt) {
   auto k = WallRectangle(w);
-  TMur& m = Walls[static_cast<size_t>(w)];
+  TMur& m = Wall(w);
   m.joinedA = JoinWithNeighbours(k, w, TWallEnd::A, wallsAt(m.cornerA));
   m.joinedB = JoinWithNeighbours(k, w, TWallEnd::B, wallsAt(m.cornerB));
   m.outline = {PointA(w), k[0], k[1], PointB(w), k[2], k[3]};

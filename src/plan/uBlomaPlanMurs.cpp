@@ -17,13 +17,13 @@ void TBlomaPlan::RequireRoom(int32_t corners, int32_t walls) const {
 
 int32_t TBlomaPlan::FindOrAddCorner(TPoint p) {
   for (int32_t c = 1; c <= CornerCount; ++c)
-    if (Corners[static_cast<size_t>(c)] == p) return c;
+    if (Corner(c) == p) return c;
   return AddCorner(p);
 }
 
 int32_t TBlomaPlan::AddCorner(TPoint p) {
   ostralune::RequireRoom(CornerCount, kMaxCorners, "4000 coins");
-  Corners[static_cast<size_t>(++CornerCount)] = p;
+  Corner(++CornerCount) = p;
   return CornerCount;
 }
 
@@ -40,7 +40,7 @@ int32_t TBlomaPlan::AppendWall(TPoint p1, TPoint p2, int32_t epais) {
 
 int32_t TBlomaPlan::AddWallRecord(int32_t cornerA, int32_t cornerB, int32_t epais) {
   ostralune::RequireRoom(WallCount, kMaxWalls, "2000 murs");
-  Walls[static_cast<size_t>(++WallCount)] = TMur{.cornerA = cornerA, .cornerB = cornerB, .epais = epais};
+  Wall(++WallCount) = TMur{.cornerA = cornerA, .cornerB = cornerB, .epais = epais};
   return WallCount;
 }
 
@@ -49,12 +49,12 @@ int32_t TBlomaPlan::AddWallRecord(int32_t cornerA, int32_t cornerB, int32_t epai
 // record, its end B and its openings.
 void TBlomaPlan::CutWallAt(int32_t wall, TPoint x, int32_t& corner) {
   if (corner == 0) corner = FindOrAddCorner(x);
-  TMur& m = Walls[static_cast<size_t>(wall)];
+  TMur& m = Wall(wall);
   if (corner == m.cornerA) return;
   // The piece needs a wall slot: make sure of it before the wall is cut, so
   // a full table never loses the cut-off part.
   ostralune::RequireRoom(WallCount, kMaxWalls, "2000 murs");
-  const TPoint oldA = Corners[static_cast<size_t>(m.cornerA)];
+  const TPoint oldA = Corner(m.cornerA);
   m.cornerA = corner;
   AppendWall(x, oldA, m.epais);
 }
@@ -96,7 +96,7 @@ void TBlomaPlan::RemoveDegenerateWalls() {
 void TBlomaPlan::MergeCorners() {
   for (int32_t i = 1; i <= CornerCount; ++i) {
     for (int32_t j = i; j <= CornerCount;) {
-      if (j != i && Corners[static_cast<size_t>(i)] == Corners[static_cast<size_t>(j)])
+      if (j != i && Corner(i) == Corner(j))
         ReplaceCorner(i, j);
       else
         ++j;
@@ -113,11 +113,11 @@ void TBlomaPlan::MergeCorners() {
 void TBlomaPlan::RemoveCorner(int32_t c) {
   if (c < CornerCount) {
     for (int32_t w = 1; w <= WallCount; ++w) {
-      TMur& m = Walls[static_cast<size_t>(w)];
+      TMur& m = Wall(w);
       if (m.cornerA == CornerCount) m.cornerA = c;
       if (m.cornerB == CornerCount) m.cornerB = c;
     }
-    Corners[static_cast<size_t>(c)] = Corners[static_cast<size_t>(CornerCount)];
+    Corner(c) = Corner(CornerCount);
   }
   --CornerCount;
   if (SelIndex == c && SelKind == selCorner) SelIndex = 0;
@@ -125,7 +125,7 @@ void TBlomaPlan::RemoveCorner(int32_t c) {
 
 void TBlomaPlan::ReplaceCorner(int32_t keep, int32_t drop) {
   for (int32_t w = 1; w <= WallCount; ++w) {
-    TMur& m = Walls[static_cast<size_t>(w)];
+    TMur& m = Wall(w);
     if (m.cornerA == drop) m.cornerA = keep;
     if (m.cornerB == drop) m.cornerB = keep;
   }
@@ -134,19 +134,19 @@ void TBlomaPlan::ReplaceCorner(int32_t keep, int32_t drop) {
 
 void TBlomaPlan::DeleteWall(int32_t w) {
   for (int32_t n = 1; n <= OpeningCount;) {
-    if (Openings[static_cast<size_t>(n)].imur == w)
+    if (Opening(n).imur == w)
       DeleteOpening(n);
     else
       ++n;
   }
   if (w < WallCount) {
-    const TMur& last = Walls[static_cast<size_t>(WallCount)];
-    TMur& m = Walls[static_cast<size_t>(w)];
+    const TMur& last = Wall(WallCount);
+    TMur& m = Wall(w);
     m.cornerA = last.cornerA;
     m.cornerB = last.cornerB;
     m.epais = last.epais;
     for (int32_t n = 1; n <= OpeningCount; ++n)
-      if (Openings[static_cast<size_t>(n)].imur == WallCount) Openings[static_cast<size_t>(n)].imur = w;
+      if (Opening(n).imur == WallCount) Opening(n).imur = w;
   }
   --WallCount;
   if (SelIndex == w && SelKind == selWall) SelIndex = 0;
@@ -155,7 +155,7 @@ void TBlomaPlan::DeleteWall(int32_t w) {
 TIndexList TBlomaPlan::CornerWalls(int32_t c) const {
   TIndexList list;
   for (int32_t w = 1; w <= WallCount; ++w) {
-    const TMur& m = Walls[static_cast<size_t>(w)];
+    const TMur& m = Wall(w);
     if (m.cornerA == c) list.Append(w);
     if (m.cornerB == c) list.Append(w);
   }
@@ -165,7 +165,7 @@ TIndexList TBlomaPlan::CornerWalls(int32_t c) const {
 TIndexList TBlomaPlan::CornerNeighbours(int32_t c) const {
   TIndexList list;
   for (int32_t w = 1; w <= WallCount; ++w) {
-    const TMur& m = Walls[static_cast<size_t>(w)];
+    const TMur& m = Wall(w);
     if (m.cornerA == c) list.Append(m.cornerB);
     if (m.cornerB == c) list.Append(m.cornerA);
   }
@@ -181,12 +181,12 @@ int32_t TBlomaPlan::WallLength(int32_t w) const {
 }
 
 void TBlomaPlan::SetWallLength(int32_t w, int32_t length, TWallEnd fixedEnd) {
-  const TMur& m = Walls[static_cast<size_t>(w)];
+  const TMur& m = Wall(w);
   const int32_t fixed = fixedEnd == TWallEnd::A ? m.cornerA : m.cornerB;
   const int32_t moved = fixedEnd == TWallEnd::A ? m.cornerB : m.cornerA;
-  const TPoint f = Corners[static_cast<size_t>(fixed)];
-  const double theta = Direction(f, Corners[static_cast<size_t>(moved)]);
-  Corners[static_cast<size_t>(moved)] = RotatePoint({Add32(f.x, length), f.y}, f, theta);
+  const TPoint f = Corner(fixed);
+  const double theta = Direction(f, Corner(moved));
+  Corner(moved) = RotatePoint({Add32(f.x, length), f.y}, f, theta);
 }
 
 TPoint TBlomaPlan::WallIntersection(int32_t i, int32_t w) const {
@@ -200,13 +200,13 @@ TPoint TBlomaPlan::Recentre() {
   const int32_t dx = Sub32(5000, r.left);
   const int32_t dy = Sub32(5000, r.top);
   auto shift = [&](TPoint& p) { p = {Add32(p.x, dx), Add32(p.y, dy)}; };
-  for (int32_t c = 1; c <= CornerCount; ++c) shift(Corners[static_cast<size_t>(c)]);
+  for (int32_t c = 1; c <= CornerCount; ++c) shift(Corner(c));
   for (int32_t k = 1; k <= ObjectCount; ++k) {
-    TObjet& o = Objects[static_cast<size_t>(k)];
+    TObjet& o = Object(k);
     o.x = Add32(o.x, dx);
     o.y = Add32(o.y, dy);
   }
-  for (int32_t p = 5; p <= 4 * WallCount + 4; ++p) shift(OutlinePoints[static_cast<size_t>(p)]);
+  for (int32_t p = 5; p <= 4 * WallCount + 4; ++p) shift(OutlinePoint(p));
   if (GuideX > 0) GuideX = Add32(GuideX, dx);
   if (GuideY > 0) GuideY = Add32(GuideY, dy);
   if (MeasureStart.x > -1) {
@@ -222,7 +222,7 @@ TPoint TBlomaPlan::Recentre() {
 TRect TBlomaPlan::Bounds() const {
   TRect r{2147483647, 2147483647, -2147483647 - 1, -2147483647 - 1};
   for (int32_t c = 1; c <= CornerCount; ++c) {
-    const TPoint p = Corners[static_cast<size_t>(c)];
+    const TPoint p = Corner(c);
     r.left = std::min(r.left, p.x);
     r.top = std::min(r.top, p.y);
     r.right = std::max(r.right, p.x);

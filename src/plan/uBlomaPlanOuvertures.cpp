@@ -9,21 +9,21 @@ namespace ostralune {
 
 int32_t TBlomaPlan::AddOpening(int32_t wall, int32_t large, int32_t dcoin1, int32_t sorte, int32_t volet,
                                int32_t cote) {
-  if (wall < 1 || wall > WallCount) return OpeningCount;
+  if (!HasWall(wall)) return OpeningCount;
   ostralune::RequireRoom(OpeningCount, kMaxOpenings, "2000 ouvertures");
-  Openings[static_cast<size_t>(++OpeningCount)] =
+  Opening(++OpeningCount) =
       TTrou{.cote = cote, .sorte = sorte, .volet = volet, .imur = wall, .dcoin1 = dcoin1, .large = large};
   return OpeningCount;
 }
 
 void TBlomaPlan::DeleteOpening(int32_t n) {
-  Openings[static_cast<size_t>(n)] = Openings[static_cast<size_t>(OpeningCount)];
+  Opening(n) = Opening(OpeningCount);
   --OpeningCount;
   if (SelIndex == n && SelKind == selOpening) SelIndex = 0;
 }
 
 void TBlomaPlan::ClampOpening(int32_t n) {
-  TTrou& t = Openings[static_cast<size_t>(n)];
+  TTrou& t = Opening(n);
   const int32_t length = WallLength(t.imur);
   const int32_t half = t.large / 2;
   if (length < t.large)
@@ -39,21 +39,21 @@ void TBlomaPlan::ClampOpenings() {
 }
 
 std::array<TPoint, 4> TBlomaPlan::OpeningRectangle(int32_t n) const {
-  const TTrou& t = Openings[static_cast<size_t>(n)];
+  const TTrou& t = Opening(n);
   const TPoint a = PointA(t.imur);
   const double theta = Direction(a, PointB(t.imur));
   const int32_t half = t.large / 2;
   const int32_t centre = Add32(a.x, t.dcoin1);
   const TPoint s = RotatePoint({Sub32(centre, half), a.y}, a, theta);
   const TPoint e = RotatePoint({Add32(centre, half), a.y}, a, theta);
-  return ThickSegment(s, e, Walls[static_cast<size_t>(t.imur)].epais);
+  return ThickSegment(s, e, Wall(t.imur).epais);
 }
 
 int32_t TBlomaPlan::AddObject(int32_t x, int32_t y, int32_t l, int32_t h, int32_t a, int32_t groupe, int32_t bordure,
                               const std::string& nom, const std::string& cle) {
   ostralune::RequireRoom(ObjectCount, kMaxObjects, "1000 objets");
   const int32_t n = ++ObjectCount;
-  TObjet& o = Objects[static_cast<size_t>(n)];
+  TObjet& o = Object(n);
   o = TObjet{};
   o.x = x;
   o.y = y;
@@ -72,11 +72,11 @@ int32_t TBlomaPlan::AddObject(int32_t x, int32_t y, int32_t l, int32_t h, int32_
 }
 
 bool TBlomaPlan::DuplicateObject(int32_t k) {
-  if (k < 1 || k > ObjectCount) return false;
-  const TObjet& o = Objects[static_cast<size_t>(k)];
+  if (!HasObject(k)) return false;
+  const TObjet& o = Object(k);
   const int32_t m = AddObject(o.x, o.y, o.l, o.h, o.a, o.groupe, o.bordure, o.nom, o.cle);
   if (m <= 0) return false;
-  TObjet& copy = Objects[static_cast<size_t>(m)];
+  TObjet& copy = Object(m);
   copy.x = Add32(copy.x, 100);
   copy.y = Add32(copy.y, 100);
   return true;
@@ -84,14 +84,14 @@ bool TBlomaPlan::DuplicateObject(int32_t k) {
 
 void TBlomaPlan::DeleteObject(int32_t k) {
   // Releases object k's texts and pictures; the last record moves in whole.
-  if (k < ObjectCount) Objects[static_cast<size_t>(k)] = std::move(Objects[static_cast<size_t>(ObjectCount)]);
-  Objects[static_cast<size_t>(ObjectCount)] = TObjet{};
+  if (k < ObjectCount) Object(k) = std::move(Object(ObjectCount));
+  Object(ObjectCount) = TObjet{};
   --ObjectCount;
   if (SelIndex == k && SelKind == selObject) Select(0, selNone);
 }
 
 std::array<TPoint, 4> TBlomaPlan::ObjectCorners(int32_t k) const {
-  const TObjet& o = Objects[static_cast<size_t>(k)];
+  const TObjet& o = Object(k);
   const int32_t w2 = Round(o.l / 2.0);
   const int32_t h2 = Round(o.h / 2.0);
   std::array<TPoint, 4> corners{TPoint{w2, -h2}, TPoint{w2, h2}, TPoint{-w2, h2}, TPoint{-w2, -h2}};

@@ -22,8 +22,8 @@ class RoomTracer {
  public:
   explicit RoomTracer(const TBlomaPlan& plan) : plan_(plan), ends_(static_cast<size_t>(plan.CornerCount) + 1, 0) {
     for (int32_t w = 1; w <= plan.WallCount; ++w) {
-      ++ends_[static_cast<size_t>(plan.Walls[static_cast<size_t>(w)].cornerA)];
-      ++ends_[static_cast<size_t>(plan.Walls[static_cast<size_t>(w)].cornerB)];
+      ++ends_[static_cast<size_t>(plan.Wall(w).cornerA)];
+      ++ends_[static_cast<size_t>(plan.Wall(w).cornerB)];
     }
   }
 
@@ -51,7 +51,7 @@ class RoomTracer {
   // A wall with both ends free: a trace that reaches it runs round it for
   // ever.
   bool OnFreeStandingWall(int32_t p) const {
-    const TMur& m = plan_.Walls[static_cast<size_t>((p - 1) / 4)];
+    const TMur& m = plan_.Wall((p - 1) / 4);
     return IsFreeEnd(m.cornerA) && IsFreeEnd(m.cornerB);
   }
 
@@ -66,14 +66,14 @@ class RoomTracer {
 }  // namespace
 
 int32_t TBlomaPlan::OutlineCorner(int32_t p) const {
-  const TMur& m = Walls[static_cast<size_t>((p - 1) / 4)];
+  const TMur& m = Wall((p - 1) / 4);
   return (p % 4 == 1 || p % 4 == 0) ? m.cornerA : m.cornerB;
 }
 
 int32_t TBlomaPlan::MatchingOutlinePoint(int32_t p) const {
-  const TPoint pp = OutlinePoints[static_cast<size_t>(p)];
+  const TPoint pp = OutlinePoint(p);
   for (int32_t q = 5; q <= 4 * WallCount + 4; ++q) {
-    const TPoint qq = OutlinePoints[static_cast<size_t>(q)];
+    const TPoint qq = OutlinePoint(q);
     if (q != p && std::llabs(int64_t{qq.x} - pp.x) < 5 && std::llabs(int64_t{qq.y} - pp.y) < 5) return q;
   }
   return 0;
@@ -83,8 +83,8 @@ int32_t TBlomaPlan::OutlineArea(const TIndexList& trace) const {
   if (trace.Count() < 3) return 0;
   int32_t a = 0;
   for (int i = 1; i < trace.Count(); ++i) {
-    const TPoint p = OutlinePoints[static_cast<size_t>(trace[i])];
-    const TPoint q = OutlinePoints[static_cast<size_t>(trace[i + 1])];
+    const TPoint p = OutlinePoint(trace[i]);
+    const TPoint q = OutlinePoint(trace[i + 1]);
     a = Add32(a, Sub32(Mul32(p.x, q.y), Mul32(q.x, p.y)));
   }
   return a / 2;
@@ -94,8 +94,8 @@ TPoint TBlomaPlan::OutlineCentre(const TIndexList& trace) const {
   if (trace.Count() < 3) return {0, 0};
   double area = 0, sx = 0, sy = 0;
   for (int i = 1; i < trace.Count(); ++i) {
-    const TPoint p = OutlinePoints[static_cast<size_t>(trace[i])];
-    const TPoint q = OutlinePoints[static_cast<size_t>(trace[i + 1])];
+    const TPoint p = OutlinePoint(trace[i]);
+    const TPoint q = OutlinePoint(trace[i + 1]);
     const double c = Sub32(Mul32(p.x, q.y), Mul32(q.x, p.y));
     area += c;
     sx += c * (static_cast<double>(p.x) + q.x);
@@ -134,7 +134,7 @@ void TBlomaPlan::DetectRooms() {
       ostralune::RequireRoom(RoomCount, kMaxRooms, "1000 pièces");
       const TPoint centre = OutlineCentre(trace);
       TotalSurface = Add32(TotalSurface, area);
-      Rooms[static_cast<size_t>(++RoomCount)] = TPiece{area, centre, trace, RoomKey(trace)};
+      Room(++RoomCount) = TPiece{area, centre, trace, RoomKey(trace)};
     } catch (const std::exception&) {
       return;  // a plan too large for 32-bit surfaces: keep what was found
     }

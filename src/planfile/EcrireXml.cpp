@@ -65,7 +65,7 @@ void EcrireMurs(xmlNode* contenu, const TBlomaPlan& plan) {
     Poser(mur, "y1", plan.PointA(w).y);
     Poser(mur, "x2", plan.PointB(w).x);
     Poser(mur, "y2", plan.PointB(w).y);
-    Poser(mur, "epais", plan.Walls[static_cast<size_t>(w)].epais);
+    Poser(mur, "epais", plan.Wall(w).epais);
   }
 }
 
@@ -73,7 +73,7 @@ void EcrireTrous(xmlNode* contenu, const TBlomaPlan& plan) {
   xmlNode* trous = Enfant(contenu, "trous");
   Poser(trous, "nbre", plan.OpeningCount);
   for (int32_t n = 1; n <= plan.OpeningCount; ++n) {
-    const TTrou& t = plan.Openings[static_cast<size_t>(n)];
+    const TTrou& t = plan.Opening(n);
     xmlNode* trou = Enfant(trous, "trou");
     Poser(trou, "id", n);
     Poser(trou, "imur", t.imur);
@@ -89,7 +89,7 @@ void EcrireObjets(xmlNode* contenu, const TBlomaPlan& plan) {
   xmlNode* objets = Enfant(contenu, "objets");
   Poser(objets, "nbre", plan.ObjectCount);
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    const TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    const TObjet& o = plan.Object(k);
     xmlNode* objet = Enfant(objets, "objet");
     Poser(objet, "id", k);
     Poser(objet, "x", o.x);
@@ -122,7 +122,7 @@ void EcrirePieces(xmlNode* contenu, const TBlomaPlan& plan) {
     Poser(pieces, "nbre", plan.RoomCount);
     Poser(pieces, "surfacetotale", plan.TotalSurface);
     for (int32_t r = 1; r <= plan.RoomCount; ++r) {
-      const TPiece& p = plan.Rooms[static_cast<size_t>(r)];
+      const TPiece& p = plan.Room(r);
       Poser(EcrirePiece(pieces, r, p.hash, plan), "surface", p.surface);
     }
   } else if (!plan.RoomNames.Empty()) {

@@ -85,7 +85,7 @@ void LireTexteAncien(TBlomaPlan& plan, const std::string& texte) {
     if (it.size() != 4 && it.size() != 5) continue;
     SaufDepassement([&] {
       plan.AddWall({it[0], it[1]}, {it[2], it[3]});
-      if (it.size() == 5) plan.Walls[static_cast<size_t>(plan.WallCount)].epais = it[4];
+      if (it.size() == 5) plan.Wall(plan.WallCount).epais = it[4];
     });
   }
 

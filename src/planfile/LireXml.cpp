@@ -70,7 +70,7 @@ void LireMurs(TBlomaPlan& plan, const xmlNode* murs) {
       plan.AddWall({*x1, *y1}, {*x2, *y2});
       // When the new wall cut earlier ones, the last wall is the last piece
       // of the cut, not necessarily the wall just read.
-      if (const auto epais = Entier(mur, "epais")) plan.Walls[static_cast<size_t>(plan.WallCount)].epais = *epais;
+      if (const auto epais = Entier(mur, "epais")) plan.Wall(plan.WallCount).epais = *epais;
     });
   }
 }

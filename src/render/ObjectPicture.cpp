@@ -83,10 +83,10 @@ bool IsPictureCached(const std::string& cacheFolder, const std::string& key) {
 }
 
 bool AttachPictureFromCache(TBlomaPlan& plan, int32_t object, const std::string& key, const std::string& cacheFolder) {
-  if (object < 1 || object > plan.ObjectCount) return false;
+  if (!plan.HasObject(object)) return false;
   const std::unique_ptr<TObjectPicture> picture = CachedPicture(cacheFolder, key);
   if (picture == nullptr) return false;
-  TObjet& o = plan.Objects[static_cast<size_t>(object)];
+  TObjet& o = plan.Object(object);
   GivePicture(o, *picture);
   o.cle = key;
   return true;
@@ -97,7 +97,7 @@ int32_t AttachCachedPictureToKey(TBlomaPlan& plan, const std::string& key, const
   if (picture == nullptr) return 0;
   int32_t given = 0;
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    TObjet& o = plan.Object(k);
     if (o.cle != key || o.picture != nullptr) continue;
     GivePicture(o, *picture);
     ++given;

@@ -65,20 +65,20 @@ bool TBlomaDraw::OnView(std::span<const TPoint> points, int marginPixels) const 
 // size.
 bool TBlomaDraw::WallOnView(int32_t w) const {
   const int labelSize = Round(200 * plan_.zx);
-  return OnView(plan_.Walls[static_cast<size_t>(w)].outline, Round(120 * plan_.zx) + 8 * labelSize + 4);
+  return OnView(plan_.Wall(w).outline, Round(120 * plan_.zx) + 8 * labelSize + 4);
 }
 
 // Leaves and swings reach a width out of the wall, shutters a width and
 // 120 mm beyond the jambs.
 bool TBlomaDraw::OpeningOnView(int32_t o) const {
-  const TTrou& t = plan_.Openings[static_cast<size_t>(o)];
-  const double reach = std::abs(static_cast<double>(t.large)) +
-                       std::abs(static_cast<double>(plan_.Walls[static_cast<size_t>(t.imur)].epais)) + 150;
+  const TTrou& t = plan_.Opening(o);
+  const double reach =
+      std::abs(static_cast<double>(t.large)) + std::abs(static_cast<double>(plan_.Wall(t.imur).epais)) + 150;
   return OnView(plan_.OpeningRectangle(o), static_cast<int>(std::min(reach * plan_.zx, 1e6)) + 4);
 }
 
 bool TBlomaDraw::ObjectOnView(int32_t k) const {
-  const TObjet& o = plan_.Objects[static_cast<size_t>(k)];
+  const TObjet& o = plan_.Object(k);
   const int nameReach =
       plan_.ShowObjectNames ? Round(200 * plan_.zx) * static_cast<int>(std::min<size_t>(o.nom.size(), 10000)) : 0;
   return OnView(plan_.ObjectCorners(k), nameReach + 4);
@@ -101,7 +101,7 @@ void TBlomaDraw::DrawPlan(TGraphics2D& graphics) {
       if (ObjectOnView(k)) DrawObject(k);
   // A selection left pointing past its table (the last element moved away)
   // shows nothing.
-  if (const int32_t w = plan_.Selected(selWall); w >= 1 && w <= plan_.WallCount) DrawWallEnds(w);
+  if (const int32_t w = plan_.Selected(selWall); plan_.HasWall(w)) DrawWallEnds(w);
 
   const TPen guide{kVertGuide, 1};
   if (plan_.GuideX >= 0) {
@@ -113,8 +113,8 @@ void TBlomaDraw::DrawPlan(TGraphics2D& graphics) {
     Check(G().DrawLineI(guide, 0, y, plan_.ViewWidth, y));
   }
   DrawMeasure();
-  if (const int32_t c = plan_.Selected(selCorner); c >= 1 && c <= plan_.CornerCount) {
-    const TPoint s = plan_.ScreenPoint(plan_.Corners[static_cast<size_t>(c)]);
+  if (const int32_t c = plan_.Selected(selCorner); plan_.HasCorner(c)) {
+    const TPoint s = plan_.ScreenPoint(plan_.Corner(c));
     const int32_t h = plan_.HandleSize;
     Check(G().FillRectangleI(TBrush::Solid(kVertSelection), s.x - h, s.y - h, 2 * h, 2 * h));
   }
@@ -172,7 +172,7 @@ void TBlomaDraw::DrawMeasure() {
 void TBlomaDraw::DrawCornerPairMarks() {
   const int32_t n = plan_.CornerCount;
   auto cellOf = [&](int32_t c) {
-    const TPoint p = plan_.Corners[static_cast<size_t>(c)];
+    const TPoint p = plan_.Corner(c);
     return std::pair<int64_t, int64_t>{static_cast<int64_t>(std::floor(p.x / double{kTropProche})),
                                        static_cast<int64_t>(std::floor(p.y / double{kTropProche}))};
   };
@@ -191,7 +191,7 @@ void TBlomaDraw::DrawCornerPairMarks() {
         for (; it != cells.end() && it->first == cell; ++it) {
           const int32_t j = it->second;
           if (j <= i) continue;
-          const int32_t d = Distance(plan_.Corners[static_cast<size_t>(i)], plan_.Corners[static_cast<size_t>(j)]);
+          const int32_t d = Distance(plan_.Corner(i), plan_.Corner(j));
           if (d > 0 && d < kTropProche) pairs.emplace_back(i, j);
         }
       }
@@ -204,16 +204,16 @@ void TBlomaDraw::DrawCornerPairMarks() {
     Check(G().FillRectangleI(red, s.x - 2, s.y - 2, 4, 4));
   };
   for (const auto& [i, j] : pairs) {
-    mark(plan_.Corners[static_cast<size_t>(i)]);
-    mark(plan_.Corners[static_cast<size_t>(j)]);
+    mark(plan_.Corner(i));
+    mark(plan_.Corner(j));
   }
 }
 
 void TBlomaDraw::DrawProblems() {
   DrawCornerPairMarks();
   const int32_t c = plan_.Selected(selCorner);
-  if (c < 1 || c > plan_.CornerCount) return;
-  const TPoint corner = plan_.Corners[static_cast<size_t>(c)];
+  if (!plan_.HasCorner(c)) return;
+  const TPoint corner = plan_.Corner(c);
   const TBrush red = TBrush::Solid(kRouge);
   for (int32_t w = 1; w <= plan_.WallCount; ++w) {
     const int32_t e = DistanceToSegment(corner, plan_.PointA(w), plan_.PointB(w));

@@ -8,7 +8,7 @@
 namespace ostralune {
 
 void TBlomaDraw::DrawWall(int32_t w) {
-  const TMur& m = plan_.Walls[static_cast<size_t>(w)];
+  const TMur& m = plan_.Wall(w);
   const bool selected = plan_.Selected(selWall) == w;
   const bool tooShort = plan_.ShowProblems && Distance(plan_.PointA(w), plan_.PointB(w)) / plan_.zx < 250;
   const TPen pen = selected ? TPen{kVertSelection, 2} : TPen{tooShort ? kRouge : kNoir, 1};
@@ -31,7 +31,7 @@ void TBlomaDraw::DrawWall(int32_t w) {
 // Each face's own length, 120 mm outside it and level with its middle: the
 // face-1 label turned against A->B, the face-2 label along it.
 void TBlomaDraw::DrawDimensions(int32_t w) {
-  const TMur& m = plan_.Walls[static_cast<size_t>(w)];
+  const TMur& m = plan_.Wall(w);
   const int size = Round(200 * plan_.zx);
   const TPoint c0 = m.outline[1], c1 = m.outline[2], c2 = m.outline[4], c3 = m.outline[5];
   const double faceAngle = Direction(c1, c0);
@@ -54,9 +54,9 @@ void TBlomaDraw::DrawWallEnds(int32_t w) {
 }
 
 void TBlomaDraw::DrawOpening(int32_t o) {
-  const TTrou& t = plan_.Openings[static_cast<size_t>(o)];
+  const TTrou& t = plan_.Opening(o);
   const int width = t.large;
-  const int thickness = plan_.Walls[static_cast<size_t>(t.imur)].epais;
+  const int thickness = plan_.Wall(t.imur).epais;
   const bool selected = plan_.Selected(selOpening) == o;
   const TPen pen = selected ? TPen{kVertSelection, 3} : TPen{kNoir, 1};
   const bool flipped = t.cote != 0;

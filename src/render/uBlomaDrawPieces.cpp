@@ -14,13 +14,13 @@ namespace ostralune {
 void TBlomaDraw::DrawRooms() {
   const double z = plan_.zx;
   for (int32_t g = 1; g <= plan_.RoomCount; ++g) {
-    const TPiece& room = plan_.Rooms[static_cast<size_t>(g)];
+    const TPiece& room = plan_.Room(g);
     const bool selected = plan_.Selected(selRoom) == g;
     const TArgb textColour = selected ? kVertSelection : kNoir;
 
     std::vector<TPoint> outline;
     outline.reserve(static_cast<size_t>(room.outline.Count()));
-    for (int32_t p : room.outline.Items()) outline.push_back(plan_.OutlinePoints[static_cast<size_t>(p)]);
+    for (int32_t p : room.outline.Items()) outline.push_back(plan_.OutlinePoint(p));
     const TPath path = ViewPath(outline);
     Check(G().FillPath(TBrush::Solid(TexteVersCouleurGdi(plan_.RoomColours.Value(room.hash))), path));
     if (selected) Check(G().DrawPath(TPen{kVertSelection, 3}, path));
@@ -43,11 +43,10 @@ void TBlomaDraw::DrawRooms() {
 }
 
 void TBlomaDraw::DrawObject(int32_t k) {
-  TObjet& o = plan_.Objects[static_cast<size_t>(k)];
+  TObjet& o = plan_.Object(k);
   // The selected object and the other members of its group are highlighted.
   const int32_t sel = plan_.Selected(selObject);
-  const bool inGroup = sel >= 1 && sel <= plan_.ObjectCount && plan_.Objects[static_cast<size_t>(sel)].groupe > 0 &&
-                       plan_.Objects[static_cast<size_t>(sel)].groupe == o.groupe;
+  const bool inGroup = plan_.HasObject(sel) && plan_.Object(sel).groupe > 0 && plan_.Object(sel).groupe == o.groupe;
   const bool highlighted = sel == k || inGroup;
   const TPen pen = highlighted ? TPen{kVertSelection, sel == k ? 2.0f : 1.0f} : TPen{kNoir, 1};
   const auto corners = plan_.ObjectCorners(k);

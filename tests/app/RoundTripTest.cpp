@@ -35,7 +35,7 @@ class RoundTrip : public OnlineFixture {
     const char* sortes[] = {"Double séjour", "Chambre"};
     const char* couleurs[] = {"C86432", "E6F0FF"};
     for (int32_t r = 1; r <= 2; ++r) {
-      const std::string& cle = plan.Rooms[static_cast<size_t>(r)].hash;
+      const std::string& cle = plan.Room(r).hash;
       plan.RoomNames.SetValue(cle, noms[r - 1]);
       plan.RoomKinds.SetValue(cle, sortes[r - 1]);
       plan.RoomColours.SetValue(cle, couleurs[r - 1]);
@@ -45,7 +45,7 @@ class RoundTrip : public OnlineFixture {
     ASSERT_NE(plan.Objects[1].picture, nullptr);
     original_.ResetToEmpty();
     TBlomaFichier(original_).LireXml(PlanText());
-    for (int32_t k = 1; k <= 2; ++k) original_.Objects[static_cast<size_t>(k)].picture = std::make_unique<TPicture>();
+    for (int32_t k = 1; k <= 2; ++k) original_.Object(k).picture = std::make_unique<TPicture>();
   }
   void ExpectOriginal(const char* step) const {
     for (const std::string& ecart : EcartsDePlans(original_, Editor().Plan)) ADD_FAILURE() << step << " : " << ecart;
@@ -97,7 +97,7 @@ TEST_F(RoundTrip, TheDocumentSurvivesEveryPath) {
   const int32_t mur = Editor().Plan.Selected(selWall);
   ASSERT_GT(mur, 0);
   Type(window->pMur->ueMurEpais, "32");
-  ASSERT_EQ(Editor().Plan.Walls[static_cast<size_t>(mur)].epais, 320);
+  ASSERT_EQ(Editor().Plan.Wall(mur).epais, 320);
   QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
   ExpectOriginal("modification annulée");
 }

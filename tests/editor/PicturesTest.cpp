@@ -56,7 +56,7 @@ class Pictures : public ::testing::Test {
     f.editor->OnPictureMissing = [this](const std::string& key) { missing.push_back(key); };
     f.Plan().OnPictureNeeded = [this](int32_t object, const std::string& key) { f.editor->PictureNeeded(object, key); };
   }
-  const TObjet& Object(int32_t k) { return f.Plan().Objects[static_cast<size_t>(k)]; }
+  const TObjet& Object(int32_t k) { return f.Plan().Object(k); }
   QSize PictureSize(int32_t k) {
     const QImage* image = PictureImage(Object(k).picture.get());
     return image ? image->size() : QSize();

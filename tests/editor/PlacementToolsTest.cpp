@@ -225,7 +225,7 @@ void ExpectConsistent(const TBlomaPlan& plan) {
   EXPECT_LE(plan.WallCount, TBlomaPlan::kMaxWalls);
   EXPECT_LE(plan.CornerCount, TBlomaPlan::kMaxCorners);
   for (int32_t w = 1; w <= plan.WallCount; ++w) {
-    const TMur& m = plan.Walls[static_cast<size_t>(w)];
+    const TMur& m = plan.Wall(w);
     ASSERT_TRUE(m.cornerA >= 1 && m.cornerA <= plan.CornerCount) << "wall " << w;
     ASSERT_TRUE(m.cornerB >= 1 && m.cornerB <= plan.CornerCount) << "wall " << w;
   }

@@ -16,7 +16,7 @@ constexpr TPoint kTopLeft{5000, 5000}, kBottomRight{9000, 8000};
 const QPoint kCorner3{450, 400};
 const QPoint kTopWallMiddle{350, 250};
 
-TPoint CornerAtNumber(EditorFixture& f, int32_t c) { return f.Plan().Corners[static_cast<size_t>(c)]; }
+TPoint CornerAtNumber(EditorFixture& f, int32_t c) { return f.Plan().Corner(c); }
 
 TEST(SelectTool, TheLiveKeyboardStateFollowsTheTestEvents) {
   // The editor reads Shift and Ctrl from the application, not from events.
@@ -119,7 +119,7 @@ TEST(SelectTool, ShiftAtTheFirstMoveDuplicatesTheWallAndMovesTheCopy) {
   EXPECT_EQ(plan.Walls[5].cornerB, plan.Walls[7].cornerA);
   EXPECT_EQ(plan.Walls[6].cornerA, plan.Walls[1].cornerB);
   EXPECT_EQ(plan.Walls[6].cornerB, plan.Walls[7].cornerB);
-  for (int32_t w = 5; w <= 7; ++w) EXPECT_EQ(plan.Walls[static_cast<size_t>(w)].epais, plan.Walls[1].epais);
+  for (int32_t w = 5; w <= 7; ++w) EXPECT_EQ(plan.Wall(w).epais, plan.Walls[1].epais);
   const auto duplicated = std::find(f.status.begin(), f.status.end(), Traduire("BLOMA_MUR_DUPLIQUE"));
   ASSERT_NE(duplicated, f.status.end());
   EXPECT_NE(std::find(duplicated, f.status.end(), Traduire("BLOMA_DEP_MUR")), f.status.end());
@@ -197,7 +197,7 @@ TEST(SelectTool, ShiftClickMergesTwoGroupsIntoAFreshOneThatMovesTogether) {
   f.editor->Repaint();
   auto groups = [&] {
     std::vector<int32_t> g;
-    for (int32_t k = 1; k <= plan.ObjectCount; ++k) g.push_back(plan.Objects[static_cast<size_t>(k)].groupe);
+    for (int32_t k = 1; k <= plan.ObjectCount; ++k) g.push_back(plan.Object(k).groupe);
     return g;
   };
 

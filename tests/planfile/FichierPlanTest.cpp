@@ -180,7 +180,7 @@ TEST_F(FichierPlan, PictureKeysSurviveAReadAndASaveWithoutTheirPictures) {
   const std::vector<std::string> cles = {"chaise", "chaise", "", "canape-12", "lit_double"};
   const auto Cles = [](const TBlomaPlan& p) {
     std::vector<std::string> c;
-    for (int32_t k = 1; k <= p.ObjectCount; ++k) c.push_back(p.Objects[static_cast<size_t>(k)].cle);
+    for (int32_t k = 1; k <= p.ObjectCount; ++k) c.push_back(p.Object(k).cle);
     return c;
   };
   for (const bool ecoute : {false, true}) {

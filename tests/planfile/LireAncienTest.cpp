@@ -75,7 +75,7 @@ TEST(LireAncien, ItemsAndKeysAreReadLeniently) {
   EXPECT_EQ(plan.Walls[4].epais, 180);
   std::vector<std::array<int32_t, 6>> trous;
   for (int32_t n = 1; n <= plan.OpeningCount; ++n) {
-    const TTrou& t = plan.Openings[static_cast<size_t>(n)];
+    const TTrou& t = plan.Opening(n);
     trous.push_back({t.imur, t.large, t.dcoin1, t.sorte, t.volet, t.cote});
   }
   EXPECT_EQ(trous,

@@ -21,8 +21,7 @@ std::ostream& operator<<(std::ostream& os, const Mur& m) {
 }
 std::vector<Mur> Murs(const TBlomaPlan& plan) {
   std::vector<Mur> murs;
-  for (int32_t w = 1; w <= plan.WallCount; ++w)
-    murs.push_back({plan.PointA(w), plan.PointB(w), plan.Walls[static_cast<size_t>(w)].epais});
+  for (int32_t w = 1; w <= plan.WallCount; ++w) murs.push_back({plan.PointA(w), plan.PointB(w), plan.Wall(w).epais});
   return murs;
 }
 
@@ -30,7 +29,7 @@ using Trou = std::array<int32_t, 6>;  // imur, large, dcoin1, sorte, volet, cote
 std::vector<Trou> Trous(const TBlomaPlan& plan) {
   std::vector<Trou> trous;
   for (int32_t n = 1; n <= plan.OpeningCount; ++n) {
-    const TTrou& t = plan.Openings[static_cast<size_t>(n)];
+    const TTrou& t = plan.Opening(n);
     trous.push_back({t.imur, t.large, t.dcoin1, t.sorte, t.volet, t.cote});
   }
   return trous;
@@ -48,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const Objet& o) {
 std::vector<Objet> Objets(const TBlomaPlan& plan) {
   std::vector<Objet> objets;
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    const TObjet& o = plan.Objects[static_cast<size_t>(k)];
+    const TObjet& o = plan.Object(k);
     objets.push_back({o.x, o.y, o.l, o.h, o.a, o.groupe, o.bordure, o.nom, o.cle});
   }
   return objets;

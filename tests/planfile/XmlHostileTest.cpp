@@ -47,7 +47,7 @@ Resultat Lire(const std::string& texte) {
   const bool lu = TBlomaFichier(plan).LireXml(texte);
   const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
   Resultat r{lu, statuts.textes, {}, duree.count()};
-  for (int32_t k = 1; k <= plan.ObjectCount; ++k) r.noms.push_back(plan.Objects[static_cast<size_t>(k)].nom);
+  for (int32_t k = 1; k <= plan.ObjectCount; ++k) r.noms.push_back(plan.Object(k).nom);
   return r;
 }
 

@@ -126,7 +126,7 @@ class AttachPictureFromCacheTest : public testing::Test {
     Object().thumbnail = std::make_unique<TObjectPicture>(RedBlue(4, 4));
     Object().cle = "avant";
   }
-  TObjet& Object() { return plan_.Objects[static_cast<size_t>(object_)]; }
+  TObjet& Object() { return plan_.Object(object_); }
   void ExpectUnchanged(const TPicture* picture) {
     EXPECT_EQ(Object().picture.get(), picture);
     EXPECT_NE(Object().thumbnail, nullptr);
@@ -179,7 +179,7 @@ TEST_F(AttachPictureFromCacheTest, RefusesKeysThatLeaveTheFolder) {
 TEST_F(AttachPictureFromCacheTest, IgnoresUnknownObjectNumbers) {
   WriteFile(cache_ + "k123.img", png_);
   for (const int32_t n : {0, -1, object_ + 1}) AttachPictureFromCache(plan_, n, "k123", cache_);
-  EXPECT_EQ(plan_.Objects[static_cast<size_t>(object_ + 1)].picture, nullptr);
+  EXPECT_EQ(plan_.Object(object_ + 1).picture, nullptr);
   EXPECT_EQ(Object().cle, "avant");
 }
 

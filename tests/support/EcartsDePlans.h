@@ -31,10 +31,10 @@ inline std::vector<std::string> EcartsDePlans(const TBlomaPlan& attendu, const T
     comparer(n + " A.y", attendu.PointA(w).y, obtenu.PointA(w).y);
     comparer(n + " B.x", attendu.PointB(w).x, obtenu.PointB(w).x);
     comparer(n + " B.y", attendu.PointB(w).y, obtenu.PointB(w).y);
-    comparer(n + " epais", attendu.Walls[static_cast<size_t>(w)].epais, obtenu.Walls[static_cast<size_t>(w)].epais);
+    comparer(n + " epais", attendu.Wall(w).epais, obtenu.Wall(w).epais);
   }
   for (int32_t t = 1; t <= attendu.OpeningCount; ++t) {
-    const TTrou &a = attendu.Openings[static_cast<size_t>(t)], &b = obtenu.Openings[static_cast<size_t>(t)];
+    const TTrou &a = attendu.Opening(t), &b = obtenu.Opening(t);
     const std::string n = "ouverture " + std::to_string(t);
     comparer(n + " imur", a.imur, b.imur);
     comparer(n + " dcoin1", a.dcoin1, b.dcoin1);
@@ -44,7 +44,7 @@ inline std::vector<std::string> EcartsDePlans(const TBlomaPlan& attendu, const T
     comparer(n + " cote", a.cote, b.cote);
   }
   for (int32_t k = 1; k <= attendu.ObjectCount; ++k) {
-    const TObjet &a = attendu.Objects[static_cast<size_t>(k)], &b = obtenu.Objects[static_cast<size_t>(k)];
+    const TObjet &a = attendu.Object(k), &b = obtenu.Object(k);
     const std::string n = "objet " + std::to_string(k);
     comparer(n + " x", a.x, b.x);
     comparer(n + " y", a.y, b.y);
