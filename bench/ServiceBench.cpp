@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "service/Pages.h"
 #include "service/Serveur.h"
 #include "service/Service.h"
+#include "support/DossierTemporaire.h"
 
 namespace ostralune {
 namespace {
@@ -32,8 +32,7 @@ constexpr const char* kForm = "application/x-www-form-urlencoded";
 class ServiceEnMarche {
  public:
   ServiceEnMarche()
-      : dossier_(std::filesystem::temp_directory_path() / ("ostralune-bench-" + std::to_string(getpid()))),
-        magasin_((std::filesystem::create_directories(dossier_), (dossier_ / "service.db").string())),
+      : magasin_((dossier_ / "service.db").string()),
         service_(magasin_, ConfigurationService{}),
         galerie_(kGalerieDefaut),
         pages_(magasin_, galerie_),
@@ -57,7 +56,6 @@ class ServiceEnMarche {
   ~ServiceEnMarche() {
     serveur_.Arreter();
     ecoute_.join();
-    std::filesystem::remove_all(dossier_);
   }
 
   int Port() const { return port_; }
@@ -73,7 +71,7 @@ class ServiceEnMarche {
     return reponse.substr(debut + nom.size() + 1, fin - debut - nom.size() - 1);
   }
 
-  std::filesystem::path dossier_;
+  DossierTemporaire dossier_{"ostralune-bench"};
   Magasin magasin_;
   Service service_;
   Galerie galerie_;

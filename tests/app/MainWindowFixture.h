@@ -18,6 +18,7 @@
 #include "common/Dossiers.h"
 #include "common/FormatDecimal.h"
 #include "common/Prompts.h"
+#include "support/DossierTemporaire.h"
 #include "support/PlanGenerator.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Souris.h"
@@ -31,12 +32,9 @@ inline const std::string kRecoveryQuestion =
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string modele = (std::filesystem::temp_directory_path() / "ostralune-main-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    base_ = modele;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     ancienXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
-    setenv("XDG_DATA_HOME", base_.c_str(), 1);
+    setenv("XDG_DATA_HOME", base_.Chemin().c_str(), 1);
     ancienDossier_ = DossierDonnees;
     prompts().Clear();
     InstallPrompts(prompts());
@@ -51,7 +49,6 @@ class MainWindowFixture : public ::testing::Test {
       setenv("XDG_DATA_HOME", ancienXdg_->c_str(), 1);
     else
       unsetenv("XDG_DATA_HOME");
-    std::filesystem::remove_all(base_);
   }
 
   // One set for the whole program, so the installed prompts never dangle.
@@ -70,7 +67,7 @@ class MainWindowFixture : public ::testing::Test {
     return *window;
   }
 
-  const std::filesystem::path& Base() const { return base_; }
+  const std::filesystem::path& Base() const { return base_.Chemin(); }
   std::filesystem::path Data() const { return base_ / "Ostralune"; }
   std::filesystem::path RecoveryCopy() const { return Data() / "LastUndo.plan"; }
   std::string Caption() const { return window->windowTitle().toStdString(); }
@@ -126,7 +123,7 @@ class MainWindowFixture : public ::testing::Test {
   std::unique_ptr<TfmMain> window;
 
  private:
-  std::filesystem::path base_;
+  DossierTemporaire base_{"ostralune-main"};
   std::optional<std::string> ancienXdg_;
   std::string ancienDossier_;
   int32_t walls_ = 0;

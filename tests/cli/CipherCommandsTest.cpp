@@ -20,8 +20,8 @@ std::string CaseName(const ::testing::TestParamInfo<CipherCase>& test) { return 
 class CipherRoundTrip : public ::testing::TestWithParam<CipherCase> {};
 
 TEST_P(CipherRoundTrip, KeepsTheLengthAndDecipheringGivesTheBytesBack) {
-  const TempDir dir;
-  const std::string plain = dir.Path("plain"), enciphered = dir.Path("enciphered"), back = dir.Path("back");
+  const DossierTemporaire dir;
+  const std::string plain = dir.Fichier("plain"), enciphered = dir.Fichier("enciphered"), back = dir.Fichier("back");
   WriteFile(plain, GetParam().bytes);
   ASSERT_EQ(RunCli({"encipher", plain, enciphered}).exitCode, 0);
   const std::string cipher = ReadFile(enciphered);
@@ -33,12 +33,12 @@ TEST_P(CipherRoundTrip, KeepsTheLengthAndDecipheringGivesTheBytesBack) {
 }
 
 TEST(CipherCommands, UseThePassPhraseOfTheSettings) {
-  const TempDir dir;
-  const std::string plain = dir.Path("plain"), enciphered = dir.Path("enciphered");
-  std::filesystem::create_directories(dir.Path("donnees/Ostralune"));
-  WriteFile(dir.Path("donnees/Ostralune/parametres.ini"), "[Ostralune]\nCleChiffrement=Une autre phrase\n");
+  const DossierTemporaire dir;
+  const std::string plain = dir.Fichier("plain"), enciphered = dir.Fichier("enciphered");
+  std::filesystem::create_directories(dir.Fichier("donnees/Ostralune"));
+  WriteFile(dir.Fichier("donnees/Ostralune/parametres.ini"), "[Ostralune]\nCleChiffrement=Une autre phrase\n");
   WriteFile(plain, "<?xml un plan quelconque");
-  ASSERT_EQ(RunCli({"encipher", plain, enciphered}, {"XDG_DATA_HOME=" + dir.Path("donnees")}).exitCode, 0);
+  ASSERT_EQ(RunCli({"encipher", plain, enciphered}, {"XDG_DATA_HOME=" + dir.Fichier("donnees")}).exitCode, 0);
   EXPECT_EQ(ReadFile(enciphered), Chiffrer("<?xml un plan quelconque", "Une autre phrase"));
 }
 
@@ -51,16 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CipherRoundTrip,
                          CaseName);
 
 TEST(Encipher, TheEncipheredPlanOpensAsThePlainOne) {
-  const TempDir dir;
-  const std::string enciphered = dir.Path("rectangle.plan");
+  const DossierTemporaire dir;
+  const std::string enciphered = dir.Fichier("rectangle.plan");
   ASSERT_EQ(RunCli({"encipher", DataFile("rectangle_room.Ostralune"), enciphered}).exitCode, 0);
   EXPECT_NE(ReadFile(enciphered).compare(0, 5, "<?xml"), 0);
   EXPECT_EQ(RunCli({"dump", enciphered}).out, RunCli({"dump", DataFile("rectangle_room.Ostralune")}).out);
 }
 
 TEST(Encipher, ReplacesALongerExistingFileWhole) {
-  const TempDir dir;
-  const std::string in = dir.Path("in"), out = dir.Path("out");
+  const DossierTemporaire dir;
+  const std::string in = dir.Fichier("in"), out = dir.Fichier("out");
   WriteFile(in, "short");
   WriteFile(out, std::string(100, 'x'));
   ASSERT_EQ(RunCli({"encipher", in, out}).exitCode, 0);

@@ -30,18 +30,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
 
-TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/ostralune-cli-test.XXXXXX";
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 namespace {
 
 // This process's environment with `overrides` replacing or adding entries.
@@ -73,8 +61,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 CliResult RunCli(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
   // Outputs go to files, so that neither can fill a pipe while the other is
   // being read.
-  const TempDir outputs;
-  const std::string outPath = outputs.Path("out"), errPath = outputs.Path("err");
+  const DossierTemporaire outputs;
+  const std::string outPath = outputs.Fichier("out"), errPath = outputs.Fichier("err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -85,7 +73,7 @@ CliResult RunCli(const std::vector<std::string>& args, const std::vector<std::st
   words.insert(words.end(), args.begin(), args.end());
   // The tool reads the user's settings: unless a test gives its own, it sees
   // an empty data folder, whatever this machine's user has set.
-  std::vector<std::string> overrides{"XDG_DATA_HOME=" + outputs.Path("donnees")};
+  std::vector<std::string> overrides{"XDG_DATA_HOME=" + outputs.Fichier("donnees")};
   overrides.insert(overrides.end(), environment.begin(), environment.end());
   std::vector<std::string> variables = ChildEnvironment(overrides);
   const std::vector<char*> argv = Pointers(words), envp = Pointers(variables);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JsonValue.h"
+#include "support/DossierTemporaire.h"
 
 namespace ostralune::testing {
 
@@ -28,18 +29,5 @@ std::string DataFile(const std::string& name);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
-
-// A fresh private folder, removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir();
-  std::string Path(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace ostralune::testing

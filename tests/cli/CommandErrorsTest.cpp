@@ -68,37 +68,37 @@ TEST(CommandErrors, HelpIsFrenchUsageOnStandardOutput) {
 }
 
 TEST(CommandErrors, UnreadableFilesExit2AndNameTheFile) {
-  const TempDir dir;
-  const std::string missing = dir.Path("missing.Ostralune");
-  const std::string brokenName = dir.Path("two\nlines.Ostralune");
+  const DossierTemporaire dir;
+  const std::string missing = dir.Fichier("missing.Ostralune");
+  const std::string brokenName = dir.Fichier("two\nlines.Ostralune");
   const std::vector<std::vector<std::string>> cases = {
       {"dump", missing},
       {"dump", "--cleanup", brokenName},
-      {"dump", dir.Path("")},  // a folder
+      {"dump", dir.Fichier("")},  // a folder
       {"write", missing},
-      {"encipher", missing, dir.Path("out")},
-      {"decipher", missing, dir.Path("out")},
-      {"render", missing, dir.Path("out.png")},
+      {"encipher", missing, dir.Fichier("out")},
+      {"decipher", missing, dir.Fichier("out")},
+      {"render", missing, dir.Fichier("out.png")},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const CliResult result = RunCli(args);
     ExpectOneLineError(result, kExitFile);
-    EXPECT_NE(result.err.find(dir.Path("")), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(dir.Fichier("")), std::string::npos) << result.err;
   }
 }
 
 TEST(CommandErrors, AnUnwritableOutputExits2AndLeavesNoTemporaryFile) {
-  const TempDir dir;
+  const DossierTemporaire dir;
   const std::string plan = DataFile("rectangle_room.Ostralune");
-  ExpectOneLineError(RunCli({"encipher", plan, dir.Path("no/such/folder")}), kExitFile);
+  ExpectOneLineError(RunCli({"encipher", plan, dir.Fichier("no/such/folder")}), kExitFile);
   // A folder in the way: the bytes are written beside it, then cannot
   // replace it.
-  std::filesystem::create_directory(dir.Path("folder"));
-  const CliResult result = RunCli({"encipher", plan, dir.Path("folder")});
+  std::filesystem::create_directory(dir.Fichier("folder"));
+  const CliResult result = RunCli({"encipher", plan, dir.Fichier("folder")});
   ExpectOneLineError(result, kExitFile);
-  EXPECT_NE(result.err.find(dir.Path("folder")), std::string::npos) << result.err;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);
+  EXPECT_NE(result.err.find(dir.Fichier("folder")), std::string::npos) << result.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Fichier("")), {}), 1);
 }
 
 TEST(CommandErrors, HostileXmlIsAnUnreadablePlanNotAFailure) {
@@ -114,30 +114,30 @@ TEST(CommandErrors, HostileXmlIsAnUnreadablePlanNotAFailure) {
 }
 
 TEST(CommandErrors, WriteAndRenderRefuseAPlanThatCouldNotBeRead) {
-  const TempDir dir;
+  const DossierTemporaire dir;
   const std::string hostile = DataFile("billion_laughs.Ostralune");
   ExpectOneLineError(RunCli({"write", hostile}), kExitFailure);
-  ExpectOneLineError(RunCli({"render", hostile, dir.Path("out.png")}), kExitFailure);
-  EXPECT_FALSE(std::filesystem::exists(dir.Path("out.png")));
+  ExpectOneLineError(RunCli({"render", hostile, dir.Fichier("out.png")}), kExitFailure);
+  EXPECT_FALSE(std::filesystem::exists(dir.Fichier("out.png")));
 }
 
 TEST(CommandErrors, APlanWithoutWallsHasNoImage) {
   // Objects alone do not frame an image.
-  const TempDir dir;
+  const DossierTemporaire dir;
   const CliResult result =
-      RunCli({"render", "--objects", DataFile("objects_without_walls.Ostralune"), dir.Path("out.png")});
+      RunCli({"render", "--objects", DataFile("objects_without_walls.Ostralune"), dir.Fichier("out.png")});
   ExpectOneLineError(result, kExitFailure);
   EXPECT_NE(result.err.find("objects_without_walls.Ostralune"), std::string::npos) << result.err;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Fichier("")), {}), 0);
 }
 
 TEST(CommandErrors, AnUnwritableImageExits2AndLeavesNoTemporaryFile) {
-  const TempDir dir;
-  std::filesystem::create_directory(dir.Path("folder"));
-  const CliResult result = RunCli({"render", DataFile("ten_by_eight.Ostralune"), dir.Path("folder")});
+  const DossierTemporaire dir;
+  std::filesystem::create_directory(dir.Fichier("folder"));
+  const CliResult result = RunCli({"render", DataFile("ten_by_eight.Ostralune"), dir.Fichier("folder")});
   ExpectOneLineError(result, kExitFile);
-  EXPECT_NE(result.err.find(dir.Path("folder")), std::string::npos) << result.err;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);
+  EXPECT_NE(result.err.find(dir.Fichier("folder")), std::string::npos) << result.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Fichier("")), {}), 1);
 }
 
 TEST(CommandErrors, AnOverflowWhileComputingExits1) {
@@ -146,9 +146,9 @@ TEST(CommandErrors, AnOverflowWhileComputingExits1) {
   const std::string file = DataFile("far_apart_walls.Ostralune");
   EXPECT_EQ(RunDump({file})["walls"].Size(), 2u);
   ExpectOneLineError(RunCli({"dump", "--recentre", file}), kExitFailure);
-  const TempDir dir;
-  ExpectOneLineError(RunCli({"render", file, dir.Path("out.png")}), kExitFailure);
-  EXPECT_FALSE(std::filesystem::exists(dir.Path("out.png")));
+  const DossierTemporaire dir;
+  ExpectOneLineError(RunCli({"render", file, dir.Fichier("out.png")}), kExitFailure);
+  EXPECT_FALSE(std::filesystem::exists(dir.Fichier("out.png")));
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ TEST(DumpFreeWallBeforeRoom, TheLooseWallDoesNotHideTheRoom) {
 }
 
 TEST(DumpLegacyText, AnEncipheredLegacyFileGivesTwoWallsAndADoor) {
-  const TempDir dir;
-  const std::string enciphered = dir.Path("legacy.plan");
+  const DossierTemporaire dir;
+  const std::string enciphered = dir.Fichier("legacy.plan");
   ASSERT_EQ(RunCli({"encipher", DataFile("legacy_text_example.Ostralune"), enciphered}).exitCode, 0);
 
   const Json plan = RunDump({enciphered});

@@ -62,9 +62,9 @@ class ForeignFileDump : public ::testing::TestWithParam<ForeignFile> {};
 // Foreign files decipher to arbitrary bytes, and the reader's error quotes
 // some of them.
 TEST_P(ForeignFileDump, GivesValidJsonWithTheReadersError) {
-  const TempDir dir;
-  WriteFile(dir.Path("foreign"), GetParam().bytes);
-  const CliResult result = RunCli({"dump", dir.Path("foreign")});
+  const DossierTemporaire dir;
+  WriteFile(dir.Fichier("foreign"), GetParam().bytes);
+  const CliResult result = RunCli({"dump", dir.Fichier("foreign")});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   ExpectOneLine(result.out);
   const Json plan = ParseJson(result.out);

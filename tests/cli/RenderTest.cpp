@@ -37,17 +37,17 @@ class Renderer {
  public:
   Renderer() { std::filesystem::create_directories(CacheFolder()); }
 
-  std::string CacheFolder() const { return data_.Path("Ostralune/cache/"); }
+  std::string CacheFolder() const { return data_.Fichier("Ostralune/cache/"); }
 
   // The image of `plan` drawn with the options; fails the test unless the
   // tool succeeded quietly.
   std::string Render(const std::string& plan, const std::vector<std::string>& options = {}) {
-    const std::string image = output_.Path("plan.png");
+    const std::string image = output_.Fichier("plan.png");
     std::vector<std::string> args{"render"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {DataFile(plan), image});
     const CliResult result =
-        RunCli(args, {"XDG_DATA_HOME=" + data_.Path(""), "QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
+        RunCli(args, {"XDG_DATA_HOME=" + data_.Fichier(""), "QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "");
@@ -55,8 +55,8 @@ class Renderer {
   }
 
  private:
-  TempDir data_;
-  TempDir output_;
+  DossierTemporaire data_;
+  DossierTemporaire output_;
 };
 
 TEST(Render, TheImageSpansTheCornersWithAOneMetreMarginAtTheScale) {

@@ -28,9 +28,9 @@ TEST_P(WriteFixture, OutputsTheProgramsPlainFileAndReadsBackTheSame) {
   EXPECT_EQ(written.err, "");
   EXPECT_EQ(written.out, SavedByProgram(file));
 
-  const TempDir dir;
-  WriteFile(dir.Path("written.Ostralune"), written.out);
-  EXPECT_EQ(RunCli({"dump", dir.Path("written.Ostralune")}).out, RunCli({"dump", file}).out);
+  const DossierTemporaire dir;
+  WriteFile(dir.Fichier("written.Ostralune"), written.out);
+  EXPECT_EQ(RunCli({"dump", dir.Fichier("written.Ostralune")}).out, RunCli({"dump", file}).out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, WriteFixture,

@@ -12,7 +12,6 @@
 namespace ostralune {
 namespace {
 
-using planfile_test::DossierTemporaire;
 using planfile_test::EcrireOctets;
 using planfile_test::LireOctets;
 
@@ -106,7 +105,7 @@ TEST_F(FichierPlan, AnUnreadablePlainFileLeavesAnEmptyPlan) {
 TEST_F(FichierPlan, APathThatCannotBeReadRaisesAFileError) {
   const std::string tube = (dossier / "tube.Ostralune").string();
   ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);  // would block a plain open for ever
-  for (const std::string& chemin : {(dossier / "absent.Ostralune").string(), dossier.chemin().string(), tube}) {
+  for (const std::string& chemin : {(dossier / "absent.Ostralune").string(), dossier.Chemin().string(), tube}) {
     TBlomaPlan lu;
     try {
       TBlomaFichier(lu).ChargerFichier(chemin);
@@ -165,10 +164,10 @@ TEST_F(FichierPlan, ASaveIntoAReadOnlyFolderFails) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string chemin = (dossier / "maison.Ostralune").string();
   EcrireOctets(chemin, "ancien contenu");
-  std::filesystem::permissions(dossier.chemin(),
+  std::filesystem::permissions(dossier.Chemin(),
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   AttendreEchec(plan, chemin);
-  std::filesystem::permissions(dossier.chemin(), std::filesystem::perms::owner_all);
+  std::filesystem::permissions(dossier.Chemin(), std::filesystem::perms::owner_all);
   EXPECT_EQ(LireOctets(chemin), "ancien contenu");
   EXPECT_EQ(dossier.Noms(), std::vector<std::string>{"maison.Ostralune"});
 }

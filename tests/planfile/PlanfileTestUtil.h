@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plan/uBlomaPlan.h"
+#include "support/DossierTemporaire.h"
 
 namespace ostralune::planfile_test {
 
@@ -37,34 +38,6 @@ struct StatusLog {
     plan.OnStatusText = [this](const std::string& t) { textes.push_back(t); };
   }
   std::vector<std::string> textes;
-};
-
-// A fresh folder removed with everything in it at the end of the test.
-class DossierTemporaire {
- public:
-  DossierTemporaire() {
-    std::string modele = (std::filesystem::temp_directory_path() / "planfile-XXXXXX").string();
-    chemin_ = ::mkdtemp(modele.data());
-  }
-  ~DossierTemporaire() {
-    std::error_code ignore;
-    std::filesystem::permissions(chemin_, std::filesystem::perms::owner_all, ignore);
-    std::filesystem::remove_all(chemin_, ignore);
-  }
-  DossierTemporaire(const DossierTemporaire&) = delete;
-  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-
-  std::filesystem::path operator/(const std::string& nom) const { return chemin_ / nom; }
-  const std::filesystem::path& chemin() const { return chemin_; }
-  std::vector<std::string> Noms() const {
-    std::vector<std::string> noms;
-    for (const auto& e : std::filesystem::directory_iterator(chemin_)) noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-  }
-
- private:
-  std::filesystem::path chemin_;
 };
 
 }  // namespace ostralune::planfile_test

@@ -75,7 +75,7 @@ TEST(XmlHostile, EntityBombsAndDeepNestingFailFast) {
 }
 
 TEST(XmlHostile, ExternalEntitiesAreNeverRead) {
-  planfile_test::DossierTemporaire dossier;
+  DossierTemporaire dossier;
   const std::string secret = (dossier / "secret.txt").string();
   planfile_test::EcrireOctets(secret, "MARQUEUR-SECRET");
   const std::string url = "file://" + secret;

@@ -14,6 +14,7 @@
 #include "Enfant.h"
 #include "Processus.h"
 #include "planfile/uBlomaFichier.h"
+#include "support/DossierTemporaire.h"
 
 namespace ostralune::testing {
 namespace {
@@ -53,9 +54,6 @@ int32_t Murs(const std::string& texte) {
 class CrashRecovery : public ::testing::TestWithParam<TCas> {
  protected:
   void SetUp() override {
-    std::string modele = (fs::temp_directory_path() / "ostralune-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    base_ = modele;
     dossiers_ = {base_ / "donnees", base_ / "execution"};
     trace_ = {base_ / "trace"};
     reprise_ = {base_ / "reprise"};
@@ -65,10 +63,7 @@ class CrashRecovery : public ::testing::TestWithParam<TCas> {
     fs::permissions(dossiers_.execution, fs::perms::owner_all);
   }
   // No child survives a failed test.
-  void TearDown() override {
-    processus_.clear();
-    fs::remove_all(base_);
-  }
+  void TearDown() override { processus_.clear(); }
 
   TProcessus& Lancer(const char* role, const TSortie& sortie) {
     const auto erreurs = sortie.dossier / "erreurs.txt";
@@ -90,7 +85,7 @@ class CrashRecovery : public ::testing::TestWithParam<TCas> {
   TSortie trace_, reprise_;
 
  private:
-  fs::path base_;
+  DossierTemporaire base_{"ostralune-crash"};
   TProcessus::TDossiers dossiers_;
   std::vector<std::unique_ptr<TProcessus>> processus_;
 };

@@ -98,19 +98,6 @@ FichierTemporaire::~FichierTemporaire() {
   for (const char* suffixe : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(chemin_ + suffixe, ignoree);
 }
 
-DossierTemporaire::DossierTemporaire() : chemin_(NomTemporaire(".d")) { std::filesystem::create_directories(chemin_); }
-
-DossierTemporaire::~DossierTemporaire() {
-  std::error_code ignoree;
-  std::filesystem::remove_all(chemin_, ignoree);
-}
-
-void DossierTemporaire::Ecrire(const std::string& relatif, const std::string& octets) const {
-  const std::filesystem::path chemin = chemin_ / relatif;
-  std::filesystem::create_directories(chemin.parent_path());
-  std::ofstream(chemin, std::ios::binary) << octets;
-}
-
 BancService::BancService(ConfigurationService configuration)
     : magasin(base.Chemin()), service(magasin, std::move(configuration), [this] { return maintenant; }) {}
 

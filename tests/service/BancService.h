@@ -12,6 +12,7 @@
 
 #include "service/Magasin.h"
 #include "service/Service.h"
+#include "support/DossierTemporaire.h"
 
 namespace ostralune {
 
@@ -39,20 +40,6 @@ class FichierTemporaire {
 
  private:
   std::string chemin_;
-};
-
-// A folder in the temporary folder that no other test uses; removed with
-// its content when the object goes.
-class DossierTemporaire {
- public:
-  DossierTemporaire();
-  ~DossierTemporaire();
-  const std::filesystem::path& Chemin() const { return chemin_; }
-  // Writes a file of the folder, creating the folders on its way.
-  void Ecrire(const std::string& relatif, const std::string& octets) const;
-
- private:
-  std::filesystem::path chemin_;
 };
 
 class BancService {

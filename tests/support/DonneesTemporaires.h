@@ -3,7 +3,6 @@
 // what the settings and messages show the user.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "common/Dossiers.h"
 #include "common/Prompts.h"
+#include "support/DossierTemporaire.h"
 #include "support/ScriptedPrompts.h"
 
 namespace ostralune::testing {
@@ -20,18 +20,12 @@ namespace ostralune::testing {
 class DonneesTemporaires : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string modele = (std::filesystem::temp_directory_path() / "ostralune-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    dossier_ = modele;
     ancien_ = DossierDonnees;
-    DossierDonnees = dossier_.string() + "/";
+    DossierDonnees = dossier_.Chemin().string() + "/";
     prompts().Clear();
     InstallPrompts(prompts());
   }
-  void TearDown() override {
-    DossierDonnees = ancien_;
-    std::filesystem::remove_all(dossier_);
-  }
+  void TearDown() override { DossierDonnees = ancien_; }
 
   // One set for the whole program, so the installed prompts never dangle.
   static ScriptedPrompts& prompts() {
@@ -39,7 +33,7 @@ class DonneesTemporaires : public ::testing::Test {
     return scripted;
   }
 
-  const std::filesystem::path& Dossier() const { return dossier_; }
+  const std::filesystem::path& Dossier() const { return dossier_.Chemin(); }
   std::filesystem::path Fichier() const { return dossier_ / "parametres.ini"; }
 
   std::string Contenu() const { return Contenu(Fichier()); }
@@ -51,13 +45,13 @@ class DonneesTemporaires : public ::testing::Test {
 
   std::vector<std::string> NomsDansLeDossier() const {
     std::vector<std::string> noms;
-    for (const auto& entree : std::filesystem::directory_iterator(dossier_))
+    for (const auto& entree : std::filesystem::directory_iterator(dossier_.Chemin()))
       noms.push_back(entree.path().filename().string());
     return noms;
   }
 
  private:
-  std::filesystem::path dossier_;
+  DossierTemporaire dossier_;
   std::string ancien_;
 };
 
