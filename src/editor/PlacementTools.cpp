@@ -19,22 +19,24 @@ class TTraceTool : public TBlomaTool {
  public:
   void Down(TBloma& e, TPoint pointer) override {
     TBlomaPlan& plan = e.Plan;
-    const TPoint p = Snap(plan, PlanPoint(plan, pointer), false, e.Neighbours);
+    const TPoint p = Snap(plan, PlanPoint(plan, pointer), false, e.Drag().neighbours);
     plan.RequireRoom(2, 1);
     const int32_t start = plan.FindOrAddCorner(p);
     const int32_t end = plan.AddCorner(p);
     plan.AddWallRecord(start, end, plan.DefaultThickness);
     plan.Select(end, selCorner);
-    e.Mode = modeSelection;
-    e.CornerGrab = {0, 0};
-    e.Neighbours = plan.CornerNeighbours(end);
+    e.SetTool(modeSelection);
+    TDrag& drag = e.Drag();
+    drag.Grab(selCorner, end);
+    drag.cornerGrab = {0, 0};
+    drag.neighbours = plan.CornerNeighbours(end);
     e.Repaint();
   }
   void Move(TBloma& e, TPoint pointer) override {
     TBlomaPlan& plan = e.Plan;
     e.SetCursorShape(Qt::CrossCursor);
     const int32_t guideX = plan.GuideX, guideY = plan.GuideY;
-    Snap(plan, PlanPoint(plan, pointer), false, e.Neighbours);
+    Snap(plan, PlanPoint(plan, pointer), false, e.Drag().neighbours);
     if (plan.GuideX != guideX || plan.GuideY != guideY) e.Repaint();
   }
   void Up(TBloma&, TPoint) override {}
@@ -55,19 +57,21 @@ class TOpeningTool : public TBlomaTool {
       e.AddUndo(Traduire("BLOMA_UNDO_ADD_TROU"));
       e.SelectionChanged();
     }
-    e.Mode = modeSelection;
+    e.SetTool(modeSelection);
     // Right after the O key a corner may still be selected: the drag that
     // follows moves it.
     if (const int32_t c = plan.Selected(selCorner); plan.HasCorner(c)) {
-      e.CornerGrab = {plan.ScreenX(plan.Corner(c).x) - pointer.x, plan.ScreenY(plan.Corner(c).y) - pointer.y};
-      e.Neighbours = plan.CornerNeighbours(c);
+      TDrag& drag = e.Drag();
+      drag.Grab(selCorner, c);
+      drag.cornerGrab = {plan.ScreenX(plan.Corner(c).x) - pointer.x, plan.ScreenY(plan.Corner(c).y) - pointer.y};
+      drag.neighbours = plan.CornerNeighbours(c);
       e.Repaint();
       e.SetHint("BLOMA_DEPLACER_COIN_MUR");
     }
   }
   // The wall under the pointer is highlighted; the panels do not follow.
   void Move(TBloma& e, TPoint pointer) override {
-    if (e.ButtonDown) return;
+    if (e.Drag().buttonDown) return;
     TBlomaPlan& plan = e.Plan;
     const int32_t wall = WallAt(plan, pointer);
     if (wall == plan.Selected(selWall)) return;
@@ -88,14 +92,18 @@ class TObjectTool : public TBlomaTool {
       const TPoint p = PlanPoint(plan, pointer);
       const int32_t n = plan.AddObject(p.x, p.y, 600, 600, 0, 0, 1, "", "");
       plan.Select(n, selObject);
+      // The drag that follows moves the new object by its centre.
+      TDrag& drag = e.Drag();
+      drag.Grab(selObject, n);
+      drag.objectGrabs.assign(static_cast<size_t>(plan.ObjectCount) + 1, TPoint{});
       e.Repaint();
       e.AddUndo(Traduire("BLOMA_UNDO_ADD_OBJET"));
     }
     e.SetCursorShape(Qt::ArrowCursor);
-    e.Mode = modeSelection;
+    e.SetTool(modeSelection);
   }
   void Move(TBloma& e, TPoint pointer) override {
-    if (e.ButtonDown) return;
+    if (e.Drag().buttonDown) return;
     if (WallAt(e.Plan, pointer) != 0) {
       e.SetCursorShape(Qt::ArrowCursor);
       e.Plan.Status("");
@@ -112,7 +120,7 @@ class TRangeFinderTool : public TBlomaTool {
   void Down(TBloma& e, TPoint) override {
     e.SetCursorShape(Qt::ArrowCursor);
     e.Plan.MeasureStart = e.Plan.MeasureEnd = kNoPoint;
-    e.Mode = modeSelection;
+    e.SetTool(modeSelection);
     e.Repaint();
   }
   void Move(TBloma& e, TPoint pointer) override {

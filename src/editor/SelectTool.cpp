@@ -15,13 +15,11 @@ namespace {
 TPoint operator+(TPoint a, TPoint b) { return {a.x + b.x, a.y + b.y}; }
 TPoint operator-(TPoint a, TPoint b) { return {a.x - b.x, a.y - b.y}; }
 
-bool InTable(int32_t n, int32_t count) { return n >= 1 && n <= count; }
-
 class TSelectTool : public TBlomaTool {
  public:
   void Down(TBloma& e, TPoint pointer) override { Click(e, pointer); }
   void Move(TBloma& e, TPoint pointer) override {
-    if (e.ButtonDown)
+    if (e.Drag().buttonDown)
       Drag(e, pointer);
     else
       Hover(e, pointer);
@@ -56,15 +54,19 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
     plan.Select(hit, selOpening);
   } else if ((hit = CornerAt(plan, m)) != 0) {
     plan.Select(hit, selCorner);
-    e.CornerGrab = plan.ScreenPoint(plan.Corner(hit)) - m;
-    e.Neighbours = plan.CornerNeighbours(hit);
+    TDrag& drag = e.Drag();
+    drag.Grab(selCorner, hit);
+    drag.cornerGrab = plan.ScreenPoint(plan.Corner(hit)) - m;
+    drag.neighbours = plan.CornerNeighbours(hit);
     e.SetHint("BLOMA_DEPLACER_COIN_MUR");
   } else if (wall != 0) {
     plan.Select(wall, selWall);
-    e.WallGrabA = plan.ScreenPoint(plan.PointA(wall)) - m;
-    e.WallGrabB = plan.ScreenPoint(plan.PointB(wall)) - m;
+    TDrag& drag = e.Drag();
+    drag.Grab(selWall, wall);
+    drag.wallGrabA = plan.ScreenPoint(plan.PointA(wall)) - m;
+    drag.wallGrabB = plan.ScreenPoint(plan.PointB(wall)) - m;
     const TMur& w = plan.Wall(wall);
-    e.Neighbours = ListUnion(plan.CornerNeighbours(w.cornerA), plan.CornerNeighbours(w.cornerB));
+    drag.neighbours = ListUnion(plan.CornerNeighbours(w.cornerA), plan.CornerNeighbours(w.cornerB));
     e.SetHint("BLOMA_DEPLACER_MUR");
   } else if (plan.ShowRooms && (hit = RoomAt(plan, m)) != 0) {
     plan.Select(hit, selRoom);
@@ -82,7 +84,7 @@ void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t befor
   if (TBloma::CtrlHeld()) {
     regrouped = groupOf(object) != -1;
     groupOf(object) = -1;
-  } else if (TBloma::ShiftHeld() && InTable(before, plan.ObjectCount)) {
+  } else if (TBloma::ShiftHeld() && plan.HasObject(before)) {
     const int32_t fresh = ++plan.LastGroup;
     const int32_t previousGroup = groupOf(before);
     const int32_t clickedGroup = groupOf(object);
@@ -98,26 +100,30 @@ void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t befor
   // The groups are saved with the plan: a change of them is an edit.
   if (regrouped) e.AddUndo("Groupes d'objets");
   plan.Select(object, selObject);
+  TDrag& drag = e.Drag();
+  drag.Grab(selObject, object);
+  drag.objectGrabs.assign(static_cast<size_t>(plan.ObjectCount) + 1, TPoint{});
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    TObjet& o = plan.Object(k);
-    o.grabDX = plan.ScreenX(o.x) - m.x;
-    o.grabDY = plan.ScreenY(o.y) - m.y;
+    drag.objectGrabs[static_cast<size_t>(k)] = plan.ScreenPoint({plan.Object(k).x, plan.Object(k).y}) - m;
   }
 }
 
+// What the button took when it went down moves, whatever the selection has
+// become since.
 void TSelectTool::Drag(TBloma& e, TPoint m) {
   TBlomaPlan& plan = e.Plan;
+  const TDrag& drag = e.Drag();
   plan.GuideX = plan.GuideY = -1;
-  if (const int32_t c = plan.Selected(selCorner); InTable(c, plan.CornerCount)) {
-    DragCorner(e, m, c);
-  } else if (const int32_t w = plan.Selected(selWall); InTable(w, plan.WallCount)) {
-    DragWall(e, m, w);
-  } else if (const int32_t k = plan.Selected(selObject); plan.ShowObjects && InTable(k, plan.ObjectCount)) {
-    DragObject(e, m, k);
+  if (drag.target == selCorner && plan.HasCorner(drag.index)) {
+    DragCorner(e, m, drag.index);
+  } else if (drag.target == selWall && plan.HasWall(drag.index)) {
+    DragWall(e, m, drag.index);
+  } else if (drag.target == selObject && plan.ShowObjects && plan.HasObject(drag.index)) {
+    DragObject(e, m, drag.index);
   } else {
-    const TPoint moved = m - e.DownPos;
-    plan.x0 = e.DownOrigin.x + moved.x;
-    plan.y0 = e.DownOrigin.y + moved.y;
+    const TPoint moved = m - drag.downPos;
+    plan.x0 = drag.downOrigin.x + moved.x;
+    plan.y0 = drag.downOrigin.y + moved.y;
     e.Repaint();
     e.SetHint("BLOMA_DEP_PLAN");
   }
@@ -125,12 +131,13 @@ void TSelectTool::Drag(TBloma& e, TPoint m) {
 
 void TSelectTool::DragCorner(TBloma& e, TPoint m, int32_t corner) {
   TBlomaPlan& plan = e.Plan;
-  TPoint p = Snap(plan, PlanPoint(plan, m + e.CornerGrab), true, e.Neighbours);
+  const TDrag& drag = e.Drag();
+  TPoint p = Snap(plan, PlanPoint(plan, m + drag.cornerGrab), true, drag.neighbours);
   if (TBloma::ShiftHeld()) {
     // Along one axis: the one the pointer has moved most on since the
     // button went down; the other keeps the corner's position at that time.
-    const TPoint atDown = PlanPoint(plan, e.DownPos + e.CornerGrab);
-    const TPoint moved = m - e.DownPos;
+    const TPoint atDown = PlanPoint(plan, drag.downPos + drag.cornerGrab);
+    const TPoint moved = m - drag.downPos;
     if (std::abs(moved.y) > std::abs(moved.x))
       p.x = atDown.x;
     else
@@ -153,6 +160,7 @@ int32_t TSelectTool::DuplicateWall(TBloma& e, int32_t wall) {
   plan.AddWallRecord(original.cornerB, b, original.epais);
   const int32_t copy = plan.AddWallRecord(a, b, original.epais);
   plan.Select(copy, selWall);
+  e.Drag().Grab(selWall, copy);
   e.SelectionChanged();
   e.SetHint("BLOMA_MUR_DUPLIQUE");
   return copy;
@@ -160,13 +168,14 @@ int32_t TSelectTool::DuplicateWall(TBloma& e, int32_t wall) {
 
 void TSelectTool::DragWall(TBloma& e, TPoint m, int32_t wall) {
   TBlomaPlan& plan = e.Plan;
-  if (TBloma::ShiftHeld() && !e.MovedSinceDown) wall = DuplicateWall(e, wall);
+  const TDrag& drag = e.Drag();
+  if (TBloma::ShiftHeld() && !drag.moved) wall = DuplicateWall(e, wall);
   const TMur& w = plan.Wall(wall);
-  TPoint a = m + e.WallGrabA;
-  TPoint b = m + e.WallGrabB;
+  TPoint a = m + drag.wallGrabA;
+  TPoint b = m + drag.wallGrabB;
   // Line the ends up with the neighbouring corners, then make an almost
   // vertical or horizontal wall exactly so.
-  for (int32_t n : e.Neighbours.Items()) {
+  for (int32_t n : drag.neighbours.Items()) {
     if (n == w.cornerA || n == w.cornerB) continue;
     const TPoint s = plan.ScreenPoint(plan.Corner(n));
     if (std::abs(s.x - a.x) < 5) a.x = s.x;
@@ -184,12 +193,14 @@ void TSelectTool::DragWall(TBloma& e, TPoint m, int32_t wall) {
 
 void TSelectTool::DragObject(TBloma& e, TPoint m, int32_t object) {
   TBlomaPlan& plan = e.Plan;
+  const std::vector<TPoint>& grabs = e.Drag().objectGrabs;
   const int32_t group = plan.Object(object).groupe;
-  for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
+  for (int32_t k = 1; k <= plan.ObjectCount && static_cast<size_t>(k) < grabs.size(); ++k) {
     TObjet& o = plan.Object(k);
     if (k != object && (group <= 0 || o.groupe != group)) continue;
-    o.x = plan.PlanX(m.x + o.grabDX);
-    o.y = plan.PlanY(m.y + o.grabDY);
+    const TPoint grab = grabs[static_cast<size_t>(k)];
+    o.x = plan.PlanX(m.x + grab.x);
+    o.y = plan.PlanY(m.y + grab.y);
   }
   e.Repaint();
   e.SetHint("BLOMA_DEP_OBJET");
@@ -202,27 +213,28 @@ void TSelectTool::SplitWallsAt(TBlomaPlan& plan, int32_t corner) {
 
 void TSelectTool::Release(TBloma& e) {
   TBlomaPlan& plan = e.Plan;
-  if (const int32_t c = plan.Selected(selCorner); InTable(c, plan.CornerCount)) {
+  const TDrag& drag = e.Drag();
+  if (const int32_t c = drag.index; drag.target == selCorner && plan.HasCorner(c)) {
     e.Recentre();
     SplitWallsAt(plan, c);
     e.CleanUp();
     e.Repaint();
-    if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_COIN"));
+    if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_COIN"));
     e.SelectionChanged();
     e.Recentre();
-  } else if (const int32_t w = plan.Selected(selWall); InTable(w, plan.WallCount)) {
+  } else if (const int32_t w = drag.index; drag.target == selWall && plan.HasWall(w)) {
     e.Recentre();
     const TMur ends = plan.Wall(w);
     SplitWallsAt(plan, ends.cornerA);
     SplitWallsAt(plan, ends.cornerB);
     e.CleanUp();
     e.Repaint();
-    if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_MUR"));
+    if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_MUR"));
     e.SelectionChanged();
-  } else if (const int32_t k = plan.Selected(selObject); plan.ShowObjects && InTable(k, plan.ObjectCount)) {
+  } else if (drag.target == selObject && plan.ShowObjects && plan.HasObject(drag.index)) {
     e.Recentre();
     e.Repaint();
-    if (e.MovedSinceDown) e.AddUndo(Traduire("BLOMA_UNDO_OBJET"));
+    if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_OBJET"));
     e.SelectionChanged();
   }
 }

@@ -54,7 +54,7 @@ void TBloma::Guarded(Edit&& edit) {
   // The edit ends here. The clean-up only removes and merges, so the plan
   // comes out whole and canonical; nothing is journalled.
   Mode = modeSelection;
-  ButtonDown = false;
+  drag_.buttonDown = false;
   Plan.Select(0, selNone);
   CleanUp();
   Repaint();
@@ -101,24 +101,25 @@ void TBloma::SelectionChanged() {
 
 void TBloma::mousePressEvent(QMouseEvent* event) {
   // Every button acts alike.
-  ButtonDown = true;
-  MovedSinceDown = false;
-  DownPos = Pixel(event->position());
-  DownOrigin = {Plan.x0, Plan.y0};
+  drag_.buttonDown = true;
+  drag_.moved = false;
+  drag_.downPos = Pixel(event->position());
+  drag_.downOrigin = {Plan.x0, Plan.y0};
+  drag_.Grab(selNone, 0);
   setFocus(Qt::MouseFocusReason);
-  Guarded([&] { Tool().Down(*this, DownPos); });
+  Guarded([&] { Tool().Down(*this, drag_.downPos); });
 }
 
 void TBloma::mouseMoveEvent(QMouseEvent* event) {
-  LastMouse = Pixel(event->position());
-  Guarded([&] { Tool().Move(*this, LastMouse); });
-  MovedSinceDown = true;
+  lastMouse_ = Pixel(event->position());
+  Guarded([&] { Tool().Move(*this, lastMouse_); });
+  drag_.moved = true;
 }
 
 void TBloma::mouseReleaseEvent(QMouseEvent* event) {
   if (Mode == modeSelection) Guarded([&] { Tool().Up(*this, Pixel(event->position())); });
-  ButtonDown = false;
-  MovedSinceDown = false;
+  drag_.buttonDown = false;
+  drag_.moved = false;
 }
 
 void TBloma::keyPressEvent(QKeyEvent* event) {
@@ -128,7 +129,7 @@ void TBloma::keyPressEvent(QKeyEvent* event) {
   if (key == Qt::Key_M) {
     Mode = modeTracerMur;
     // The trace tool's cursor and guides appear without moving the mouse.
-    Guarded([&] { Tool().Move(*this, LastMouse); });
+    Guarded([&] { Tool().Move(*this, lastMouse_); });
   }
   if (key == Qt::Key_O) {
     Mode = modeAjouterOuverture;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/PlanInfo.h"
 #include "common/Prompts.h"
@@ -43,22 +44,37 @@ class TBlomaTool {
 // The crash-recovery copy of the plan being edited, in a data folder.
 std::string RecoveryCopyPath(const std::string& dataFolder);
 
+// A drag, from the button going down to its release: what it moves, fixed
+// when the button goes down, and where things were then. Offsets are the
+// element's position minus the pointer's, in view pixels.
+struct TDrag {
+  bool buttonDown = false;
+  bool moved = false;  // the pointer moved since the button went down
+  // A corner, a wall or an object (with its group); anything else pans.
+  TSelKind target = selNone;
+  int32_t index = 0;
+  TPoint downPos{};     // the pointer when the button went down
+  TPoint downOrigin{};  // the view's origin then
+  TPoint cornerGrab{};
+  TPoint wallGrabA{};
+  TPoint wallGrabB{};
+  TIndexList neighbours;            // corners next to the grabbed element
+  std::vector<TPoint> objectGrabs;  // by object number
+
+  void Grab(TSelKind kind, int32_t element) {
+    target = kind;
+    index = element;
+  }
+};
+
 class TBloma : public QWidget {
  public:
   explicit TBloma(TPrompts& prompts, QWidget* parent = nullptr);
   ~TBloma() override;
 
-  // Grab offsets (element position minus pointer, view pixels) and the
-  // state of the button, taken at the last grab or button down.
-  TPoint CornerGrab{};
-  TPoint WallGrabA{};
-  TPoint WallGrabB{};
-  bool ButtonDown = false;
-  bool MovedSinceDown = false;
-  TPoint LastMouse{};
-  TPoint DownPos{};
-  TPoint DownOrigin{};
-  TIndexList Neighbours;  // corners next to the grabbed element
+  // The drag under way, or the last one; the tools fill and read it.
+  TDrag& Drag() { return drag_; }
+  const TDrag& Drag() const { return drag_; }
 
   // Raised when the selection may have changed.
   std::function<void()> OnSelectChange;
@@ -153,6 +169,8 @@ class TBloma : public QWidget {
   void Render();
 
   TPrompts& prompts_;
+  TDrag drag_;
+  TPoint lastMouse_{};  // the pointer's last position over the view
   std::string mergeKey_;
   TDecalage decalage_;
   std::array<std::unique_ptr<TBlomaTool>, 5> tools_;

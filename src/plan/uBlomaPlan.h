@@ -75,8 +75,6 @@ struct TObjet {
   int32_t groupe = 0;
   std::string nom;
   std::string cle;
-  int32_t grabDX = 0;
-  int32_t grabDY = 0;
   std::unique_ptr<TPicture> picture;
   std::unique_ptr<TPicture> thumbnail;
   int32_t bordure = 0;

@@ -125,7 +125,7 @@ TEST(ObjectTool, PlacesA600By600ObjectThatTheSameDragMoves) {
   f.Rectangle(kTopLeft, kBottomRight);
   TBlomaPlan& plan = f.Plan();
   plan.ShowObjects = true;
-  f.editor->Mode = modeAjouterObjet;
+  f.editor->SetTool(modeAjouterObjet);
   f.Move(QPoint(350, 250));
   EXPECT_EQ(f.editor->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(f.status.back(), "");
@@ -158,7 +158,7 @@ TEST(ObjectTool, PlacesA600By600ObjectThatTheSameDragMoves) {
 TEST(ObjectTool, AClickOnAWallAddsNothingAndLeavesTheTool) {
   EditorFixture f;
   f.Rectangle(kTopLeft, kBottomRight);
-  f.editor->Mode = modeAjouterObjet;
+  f.editor->SetTool(modeAjouterObjet);
   f.Click(QPoint(350, 250));
   EXPECT_EQ(f.Plan().ObjectCount, 0);
   EXPECT_EQ(f.editor->Mode, modeSelection);
@@ -167,7 +167,7 @@ TEST(ObjectTool, AClickOnAWallAddsNothingAndLeavesTheTool) {
 
 TEST(ObjectTool, WithObjectsHiddenTheDragAfterThePlacementPans) {
   EditorFixture f;
-  f.editor->Mode = modeAjouterObjet;
+  f.editor->SetTool(modeAjouterObjet);
   const int32_t x0 = f.Plan().x0;
   f.Drag(QPoint(700, 500), QPoint(740, 500));
   ASSERT_EQ(f.Plan().ObjectCount, 1);
@@ -192,7 +192,7 @@ TEST_P(RangeFinder, MeasuresFromTheFaceUnderThePointerToTheNearestFacingFace) {
   // 8125, 9875 and 10125.
   for (int32_t y : {5000, 8000, 10000}) plan.AddWall({5000, y}, {9000, y});
   f.Refresh();
-  f.editor->Mode = modeTelemetre;
+  f.editor->SetTool(modeTelemetre);
   f.Move(c.pointer);
   EXPECT_EQ(f.editor->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(plan.MeasureStart, c.start);
@@ -260,7 +260,7 @@ TEST_P(FullTable, EndsTheEditWithAMessageAndNothingJournalled) {
       f.status.end());
   EXPECT_EQ(f.editor->Journal.Count(), 0u);
   EXPECT_EQ(f.editor->Mode, modeSelection);
-  EXPECT_FALSE(f.editor->ButtonDown);
+  EXPECT_FALSE(f.editor->Drag().buttonDown);
   if (c.unchanged) {
     EXPECT_EQ(plan.WallCount, c.walls);
     EXPECT_EQ(plan.CornerCount, corners);

@@ -280,6 +280,25 @@ TEST(SelectTool, AClickOnNothingClearsTheSelectionAndADragPansByThePointersDispl
   EXPECT_EQ(f.editor->Journal.Count(), 0u);
 }
 
+// What the button took when it went down is what moves: a selection
+// changed meanwhile (a panel, the keyboard) neither redirects the drag nor
+// what its release records.
+TEST(SelectTool, TheDragMovesWhatTheButtonTookWhateverIsSelectedSince) {
+  EditorFixture f;
+  f.Rectangle(kTopLeft, kBottomRight);
+  f.Refresh();
+  f.Press(kCorner3);
+  ASSERT_EQ(f.Plan().Selected(selCorner), 3);
+  f.Plan().Select(1, selWall);
+  f.Move(QPoint(470, 430));
+  f.Move(QPoint(480, 440));
+  const TPoint deplace = CornerAtNumber(f, 3);
+  EXPECT_NE(deplace, kBottomRight) << "the corner taken at the press moved";
+  EXPECT_EQ(f.Plan().PointA(1), kTopLeft) << "the wall selected since did not";
+  f.Release(QPoint(480, 440));
+  EXPECT_EQ(f.JournalLabels(), std::vector<std::string>{Traduire("BLOMA_UNDO_COIN")});
+}
+
 TEST(SelectTool, PressAndReleaseWithoutMovingRecordNothing) {
   EditorFixture f;
   f.Rectangle(kTopLeft, kBottomRight);
@@ -307,7 +326,7 @@ TEST_P(OtherButtons, DragACornerLikeTheLeftButton) {
   f.Release(QPoint(480, 430), Qt::NoModifier, button);
   EXPECT_EQ(CornerAtNumber(f, 3), (TPoint{9600, 8600}));
   EXPECT_EQ(f.JournalLabels(), std::vector<std::string>{Traduire("BLOMA_UNDO_COIN")});
-  EXPECT_FALSE(f.editor->ButtonDown);
+  EXPECT_FALSE(f.editor->Drag().buttonDown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtons, ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
