@@ -112,12 +112,11 @@ bool TfmMain::MontrerAnnuler() {
 
 int32_t TfmMain::ElementAffiche(TSelKind kind) const {
   const TBlomaPlan& plan = Editeur->Plan;
-  const int32_t count = kind == selWall      ? plan.WallCount
-                        : kind == selOpening ? plan.OpeningCount
-                        : kind == selObject  ? plan.ObjectCount
-                        : kind == selRoom    ? plan.RoomCount
-                                             : 0;
-  return kindAffiche_ == kind && indexAffiche_ >= 1 && indexAffiche_ <= count ? indexAffiche_ : 0;
+  const bool existe = kind == selWall      ? plan.HasWall(indexAffiche_)
+                      : kind == selOpening ? plan.HasOpening(indexAffiche_)
+                      : kind == selObject  ? plan.HasObject(indexAffiche_)
+                                           : kind == selRoom && plan.HasRoom(indexAffiche_);
+  return kindAffiche_ == kind && existe ? indexAffiche_ : 0;
 }
 
 void TfmMain::JournaliserPanneau(const std::string& label, const std::string& fusion) {
@@ -169,7 +168,7 @@ void TfmMain::PieceChange(const QObject* source) {
   const int32_t piece = ElementAffiche(selRoom);
   if (!EcrirePanneau(selRoom, [&](int32_t p) { return pPiece->Appliquer(Editeur->Plan, p, source); })) return;
   JournaliserPanneau("Modification pièce",
-                     source == pPiece->ePieceNom ? "nom pièce " + Editeur->Plan.Rooms[piece].hash : std::string());
+                     source == pPiece->ePieceNom ? "nom pièce " + Editeur->Plan.Room(piece).hash : std::string());
 }
 
 void TfmMain::sPieceCouleurMouseDown() {
@@ -206,7 +205,7 @@ void TfmMain::vmlObjetSupprimeImageClick() {
   if (!prompts_.AskYesNo(Traduire("BLOMA_OBJET_SUPP_IMAGE"))) return;
   const int32_t objet = ElementAffiche(selObject);
   if (objet <= 0) return;
-  TObjet& o = Editeur->Plan.Objects[objet];
+  TObjet& o = Editeur->Plan.Object(objet);
   o.picture.reset();
   o.thumbnail.reset();
   o.cle.clear();

@@ -14,14 +14,14 @@ TpMur::TpMur(TUnitEditBase& unites) : Panneau(NouveauPanneau()), cbMurPointAB(No
 
 void TpMur::Remplir(TBlomaPlan& plan, int32_t mur) {
   if (cbMurPointAB->currentIndex() < 0) cbMurPointAB->setCurrentIndex(0);
-  const TMur& m = plan.Walls[mur];
-  ueMurLong->SetValue(Distance(plan.Corners[m.cornerA], plan.Corners[m.cornerB]));
+  const TMur& m = plan.Wall(mur);
+  ueMurLong->SetValue(Distance(plan.Corner(m.cornerA), plan.Corner(m.cornerB)));
   ueMurEpais->SetValue(m.epais);
   plan.DefaultThickness = m.epais;
 }
 
 bool TpMur::Appliquer(TBlomaPlan& plan, int32_t mur, const QObject* source) const {
-  TMur& m = plan.Walls[mur];
+  TMur& m = plan.Wall(mur);
   if (source == ueMurEpais) {
     const int32_t epais = ueMurEpais->ValueInt();
     if (epais == m.epais) return false;
@@ -32,7 +32,7 @@ bool TpMur::Appliquer(TBlomaPlan& plan, int32_t mur, const QObject* source) cons
   const int32_t longueur = ueMurLong->ValueInt();
   // The entry also reports a value when the user merely leaves it: an
   // unchanged length must not nudge a slanted wall's free end by rounding.
-  if (source != ueMurLong || longueur == Distance(plan.Corners[m.cornerA], plan.Corners[m.cornerB])) return false;
+  if (source != ueMurLong || longueur == Distance(plan.Corner(m.cornerA), plan.Corner(m.cornerB))) return false;
   plan.SetWallLength(mur, longueur, cbMurPointAB->currentIndex() == 1 ? TWallEnd::B : TWallEnd::A);
   return true;
 }

@@ -20,7 +20,7 @@ TpObjet::TpObjet(TUnitEditBase& unites) : Panneau(NouveauPanneau()), eObjetNom(n
 }
 
 void TpObjet::Remplir(const TBlomaPlan& plan, int32_t objet) {
-  const TObjet& o = plan.Objects[objet];
+  const TObjet& o = plan.Object(objet);
   eObjetNom->setText(QString::fromStdString(o.nom));
   ueObjetL->SetValue(o.l);
   ueObjetH->SetValue(o.h);
@@ -45,7 +45,7 @@ bool Changer(T& champ, const T& valeur) {
 }  // namespace
 
 bool TpObjet::Appliquer(TBlomaPlan& plan, int32_t objet, const QObject* source) const {
-  TObjet& o = plan.Objects[objet];
+  TObjet& o = plan.Object(objet);
   if (source == ueObjetL) return Changer(o.l, ueObjetL->ValueInt());
   if (source == ueObjetH) return Changer(o.h, ueObjetH->ValueInt());
   if (source == seObjetA) return Changer(o.a, seObjetA->value());

@@ -31,7 +31,7 @@ TpPiece::TpPiece()
 }
 
 void TpPiece::Remplir(const TBlomaPlan& plan, int32_t piece) {
-  const std::string& cle = plan.Rooms[piece].hash;
+  const std::string& cle = plan.Room(piece).hash;
   ePieceNom->setText(QString::fromStdString(plan.RoomNames.Value(cle)));
   const int sorte = cbPieceSorte->findText(QString::fromStdString(plan.RoomKinds.Value(cle)), Qt::MatchExactly);
   cbPieceSorte->setCurrentIndex(sorte < 0 ? 0 : sorte);
@@ -40,7 +40,7 @@ void TpPiece::Remplir(const TBlomaPlan& plan, int32_t piece) {
 }
 
 bool TpPiece::Appliquer(TBlomaPlan& plan, int32_t piece, const QObject* source) const {
-  const std::string& cle = plan.Rooms[piece].hash;
+  const std::string& cle = plan.Room(piece).hash;
   const auto changer = [&](NameValueList& liste, const std::string& valeur) {
     if (liste.Value(cle) == valeur) return false;
     liste.SetValue(cle, valeur);

@@ -24,7 +24,7 @@ TpTrou::TpTrou(TUnitEditBase& unites)
 }
 
 void TpTrou::Remplir(const TBlomaPlan& plan, int32_t trou) {
-  const TTrou& t = plan.Openings[trou];
+  const TTrou& t = plan.Opening(trou);
   ueTrouLarge->SetValue(t.large);
   if (cbTrouPointAB->currentIndex() < 0) cbTrouPointAB->setCurrentIndex(0);
   ueTroudCoin1->SetValue(Distance(plan, t));
@@ -48,7 +48,7 @@ int32_t TpTrou::Dcoin1(const TBlomaPlan& plan, const TTrou& t, int32_t distance)
 }
 
 bool TpTrou::Appliquer(TBlomaPlan& plan, int32_t trou, const QObject* source) const {
-  TTrou& t = plan.Openings[trou];
+  TTrou& t = plan.Opening(trou);
   const TTrou avant = t;
   if (source == ueTrouLarge) {
     const int32_t bord = Distance(plan, t);

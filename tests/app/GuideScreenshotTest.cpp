@@ -50,7 +50,7 @@ class GuideScreenshot : public OnlineFixture {
         {"Canapé", "canape"},   {"Table", "table"},         {"Chaise", "chaise"}, {"Lit", "lit"},
         {"Armoire", "armoire"}, {"Baignoire", "baignoire"}, {"Lavabo", "lavabo"}};
     for (int32_t i = 1; i <= plan.ObjectCount; ++i) {
-      const std::string& key = keys.at(plan.Objects[i].nom);
+      const std::string& key = keys.at(plan.Object(i).nom);
       std::filesystem::copy_file(kGalerie / (key + ".jpg"), DossierCacheDe(DossierDonnees) + key + ".img",
                                  std::filesystem::copy_options::overwrite_existing);
       Editor().AttachObjectPicture(i, key);

@@ -20,7 +20,7 @@ const std::vector<std::string> kKeys = {"chaise", "chaise", "", "canape-12", "li
 
 std::vector<std::string> Keys(const TBlomaPlan& plan) {
   std::vector<std::string> keys;
-  for (int32_t k = 1; k <= plan.ObjectCount; ++k) keys.push_back(plan.Objects[k].cle);
+  for (int32_t k = 1; k <= plan.ObjectCount; ++k) keys.push_back(plan.Object(k).cle);
   return keys;
 }
 
@@ -43,7 +43,7 @@ class ObjectPictures : public MainWindowFixture {
   }
   bool Shown(std::initializer_list<int32_t> objects) const {
     for (const int32_t k : objects)
-      if (Editor().Plan.Objects[k].picture == nullptr) return false;
+      if (Editor().Plan.Object(k).picture == nullptr) return false;
     return true;
   }
 

@@ -21,7 +21,7 @@ void TenthZoom(TBlomaPlan& plan) {
 // split, no merging.
 int32_t AppendWall(TBlomaPlan& plan, TPoint a, TPoint b) {
   const int32_t n = ++plan.WallCount;
-  plan.Walls[n] = TMur{.cornerA = plan.AddCorner(a), .cornerB = plan.AddCorner(b), .epais = 250};
+  plan.Wall(n) = TMur{.cornerA = plan.AddCorner(a), .cornerB = plan.AddCorner(b), .epais = 250};
   return n;
 }
 

@@ -23,8 +23,8 @@ TEST(ClampOpening, KeepsTheOpeningWithinItsWall) {
     plan.AddWall({5000, 5000}, {5000 + c.wallLength, 5000});
     const int32_t n = plan.AddOpening(1, c.large, c.dcoin1, kSortePorteGauche, 0, 0);
     plan.ClampOpening(n);
-    EXPECT_EQ(plan.Openings[n].large, c.wantLarge) << c.large << "@" << c.dcoin1;
-    EXPECT_EQ(plan.Openings[n].dcoin1, c.wantDcoin1) << c.large << "@" << c.dcoin1;
+    EXPECT_EQ(plan.Opening(n).large, c.wantLarge) << c.large << "@" << c.dcoin1;
+    EXPECT_EQ(plan.Opening(n).dcoin1, c.wantDcoin1) << c.large << "@" << c.dcoin1;
   }
 }
 
@@ -112,8 +112,8 @@ TEST(Objects, DeletingMovesTheLastRecordWholeAndFreesTheSlot) {
   TBlomaPlan plan;
   for (const char* name : {"a", "b", "c"}) {
     const int32_t n = plan.AddObject(6000, 6000, 600, 600, 0, 0, 1, name, "");
-    plan.Objects[n].cle = std::string("key-") + name;
-    plan.Objects[n].picture = std::make_unique<Tagged>(name);
+    plan.Object(n).cle = std::string("key-") + name;
+    plan.Object(n).picture = std::make_unique<Tagged>(name);
   }
   plan.DeleteObject(2);
   ASSERT_EQ(plan.ObjectCount, 2);
@@ -121,8 +121,8 @@ TEST(Objects, DeletingMovesTheLastRecordWholeAndFreesTheSlot) {
   EXPECT_EQ(plan.Objects[2].cle, "key-c");
   EXPECT_EQ(static_cast<Tagged&>(*plan.Objects[2].picture).tag, "c");
   const int32_t n = plan.AddObject(0, 0, 600, 600, 0, 0, 1, "", "");
-  EXPECT_EQ(plan.Objects[n].cle, "");
-  EXPECT_EQ(plan.Objects[n].picture, nullptr);
+  EXPECT_EQ(plan.Object(n).cle, "");
+  EXPECT_EQ(plan.Object(n).picture, nullptr);
   plan.DeleteObject(3);  // the last one: the others keep their numbers
   EXPECT_EQ(plan.Objects[1].nom, "a");
   EXPECT_EQ(plan.Objects[2].nom, "c");

@@ -20,8 +20,8 @@ TEST(Outline, ClosedRectangleIsMitredAtEveryCorner) {
   EXPECT_EQ(plan.Walls[3].outline,
             (Outline{{{9000, 8000}, {9125, 8125}, {4875, 8125}, {5000, 8000}, {5125, 7875}, {8875, 7875}}}));
   for (int32_t w = 1; w <= 4; ++w) {
-    EXPECT_TRUE(plan.Walls[w].joinedA);
-    EXPECT_TRUE(plan.Walls[w].joinedB);
+    EXPECT_TRUE(plan.Wall(w).joinedA);
+    EXPECT_TRUE(plan.Wall(w).joinedB);
   }
   EXPECT_EQ(plan.OutlinePoints[5], (TPoint{4875, 4875}));
   EXPECT_EQ(plan.OutlinePoints[8], (TPoint{5125, 5125}));
@@ -81,11 +81,11 @@ TEST(Outline, WallsOfDifferentThicknessMeetAtTheirFaces) {
 void ExpectIndexedPassMatchesLiteralRule(TBlomaPlan& plan) {
   plan.UpdateGeometry();
   for (int32_t w = 1; w <= plan.WallCount; ++w) {
-    const TMur indexed = plan.Walls[w];
+    const TMur indexed = plan.Wall(w);
     plan.ComputeWallOutline(w);
-    ASSERT_EQ(plan.Walls[w].outline, indexed.outline) << "wall " << w;
-    ASSERT_EQ(plan.Walls[w].joinedA, indexed.joinedA) << "wall " << w;
-    ASSERT_EQ(plan.Walls[w].joinedB, indexed.joinedB) << "wall " << w;
+    ASSERT_EQ(plan.Wall(w).outline, indexed.outline) << "wall " << w;
+    ASSERT_EQ(plan.Wall(w).joinedA, indexed.joinedA) << "wall " << w;
+    ASSERT_EQ(plan.Wall(w).joinedB, indexed.joinedB) << "wall " << w;
   }
 }
 
@@ -106,9 +106,9 @@ TEST(Outline, IndexedPassAlsoMatchesWithoutCleanupAndWithSharedWallEnds) {
   const int32_t twin = plan.AddCorner({7000, 5000});
   const int32_t far = plan.AddCorner({7000, 7000});
   plan.WallCount++;
-  plan.Walls[plan.WallCount] = TMur{.cornerA = twin, .cornerB = far, .epais = 250};
+  plan.Wall(plan.WallCount) = TMur{.cornerA = twin, .cornerB = far, .epais = 250};
   plan.WallCount++;
-  plan.Walls[plan.WallCount] = TMur{.cornerA = far, .cornerB = far, .epais = 250};
+  plan.Wall(plan.WallCount) = TMur{.cornerA = far, .cornerB = far, .epais = 250};
   plan.AddWall({7000, 7000}, {5000, 7000});
   plan.AddWall({7000, 7000}, {5000, 7000});  // an exact duplicate
   ExpectIndexedPassMatchesLiteralRule(plan);

@@ -32,7 +32,7 @@ TEST(AddWall, ACrossingCutsBothWallsIntoFourSharingOneCorner) {
   EXPECT_EQ(Ends(plan, 3), (WallEnds{x, {7000, 3000}}));
   EXPECT_EQ(Ends(plan, 4), (WallEnds{x, {5000, 5000}}));
   const int32_t shared = plan.Walls[1].cornerA;
-  for (int32_t w = 1; w <= 4; ++w) EXPECT_EQ(plan.Walls[w].cornerA, shared);
+  for (int32_t w = 1; w <= 4; ++w) EXPECT_EQ(plan.Wall(w).cornerA, shared);
 }
 
 TEST(AddWall, AnEndOnAnotherWallCutsOnlyThatWall) {
@@ -65,7 +65,7 @@ TEST(AddWall, AWallAcrossTwoOthersGivesThreePiecesOfItsThickness) {
   for (int32_t w = 1; w <= plan.WallCount; ++w)
     if (plan.PointA(w).y == 6000 && plan.PointB(w).y == 6000) {
       ++pieces;
-      EXPECT_EQ(plan.Walls[w].epais, 180);
+      EXPECT_EQ(plan.Wall(w).epais, 180);
     }
   EXPECT_EQ(pieces, 3);
   EXPECT_EQ(plan.WallCount, 7);
@@ -110,7 +110,7 @@ TEST(MergeCorners, CoincidentCornersBecomeOneAndUnusedOnesGo) {
   EXPECT_EQ(plan.CornerCount, 3);
   EXPECT_EQ(plan.Walls[1].cornerB, plan.Walls[2].cornerA);
   for (int32_t i = 1; i <= plan.CornerCount; ++i)
-    for (int32_t j = i + 1; j <= plan.CornerCount; ++j) EXPECT_NE(plan.Corners[i], plan.Corners[j]);
+    for (int32_t j = i + 1; j <= plan.CornerCount; ++j) EXPECT_NE(plan.Corner(i), plan.Corner(j));
   // Moving the shared corner moves both walls.
   plan.Corners[plan.Walls[1].cornerB] = {9500, 5000};
   EXPECT_EQ(plan.PointB(1), plan.PointA(2));

@@ -139,9 +139,9 @@ TEST(DrawProblems, TheGridFindsExactlyThePairsOfTheDoubleLoopInItsOrder) {
   TRecordingGraphics2D expected;
   for (int32_t i = 1; i <= pass.plan.CornerCount; ++i)
     for (int32_t j = i + 1; j <= pass.plan.CornerCount; ++j) {
-      const int32_t d = Distance(pass.plan.Corners[i], pass.plan.Corners[j]);
+      const int32_t d = Distance(pass.plan.Corner(i), pass.plan.Corner(j));
       if (d > 0 && d < 250)
-        for (TPoint p : {pass.plan.Corners[i], pass.plan.Corners[j]}) {
+        for (TPoint p : {pass.plan.Corner(i), pass.plan.Corner(j)}) {
           const TPoint s = pass.plan.ScreenPoint(p);
           expected.FillRectangleI(TBrush::Solid(kRouge), s.x - 2, s.y - 2, 4, 4);
         }

@@ -148,7 +148,7 @@ TEST(DrawObject, TheSelectedObjectsGroupIsHighlighted) {
   pass.plan.AddObject(6000, 2000, 600, 600, 0, 4, 0, "", "");
   for (int k = 1; k <= 3; ++k) {
     QImage image(4, 4, QImage::Format_RGB32);
-    pass.plan.Objects[k].picture = std::make_unique<TObjectPicture>(image);
+    pass.plan.Object(k).picture = std::make_unique<TObjectPicture>(image);
   }
   pass.plan.Select(2, selObject);
   pass.Run();
