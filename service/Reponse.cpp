@@ -2,23 +2,9 @@
 
 #include "common/Encodage.h"
 #include "common/uCommun.h"
+#include "protocole/Protocole.h"
 
 namespace ostralune {
-
-namespace {
-
-std::string_view SansBlancs(std::string_view texte) {
-  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
-  while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
-  return texte;
-}
-
-}  // namespace
-
-std::string SignatureMd5(const std::string& texte, const CleSignature& cle) {
-  return Md5Hex(cle.prefixe + texte + cle.suffixe);
-}
 
 ReponseValeurs& ReponseValeurs::Ajouter(std::string nom, std::string valeur) {
   std::string octets = Utf8VersWindows1252(valeur);
@@ -35,7 +21,7 @@ std::string ReponseValeurs::Signee(const CleSignature& cle) const {
     if (i > 0) texte += "\r\n";
     texte += lignes_[i].first + "=" + lignes_[i].second;
   }
-  return texte + "\r\ncrc=" + SignatureMd5(std::string(SansBlancs(texte)), cle);
+  return texte + "\r\ncrc=" + Signature(SansBlancsAutourOctets(texte), cle.prefixe, cle.suffixe);
 }
 
 std::string Refus(const CleSignature& cle, const char* code, const std::string& message) {

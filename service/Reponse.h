@@ -14,9 +14,6 @@ struct CleSignature {
   std::string suffixe = "Vx";
 };
 
-// 32 upper-case hexadecimal digits of the MD5 digest of prefix + text + suffix.
-std::string SignatureMd5(const std::string& texte, const CleSignature& cle);
-
 class ReponseValeurs {
  public:
   // `valeur` in UTF-8. A line break inside it would cut the answer, so it

@@ -90,6 +90,13 @@ std::string RemplacerTout(std::string texte, const std::string& motif, const std
   }
 }
 
+std::string_view SansBlancsAutourOctets(std::string_view octets) {
+  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!octets.empty() && blanc(octets.front())) octets.remove_prefix(1);
+  while (!octets.empty() && blanc(octets.back())) octets.remove_suffix(1);
+  return octets;
+}
+
 std::string Md5Hex(std::string_view octets) {
   unsigned char empreinte[EVP_MAX_MD_SIZE];
   unsigned int longueur = 0;

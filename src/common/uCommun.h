@@ -42,6 +42,9 @@ std::string FluxVersBase64(std::string_view octets);
 // left-to-right pass, as repeating would never end.
 std::string RemplacerTout(std::string texte, const std::string& motif, const std::string& remplacement);
 
+// The bytes without the blanks and control characters (0 to 32) around them.
+std::string_view SansBlancsAutourOctets(std::string_view octets);
+
 // 32 upper-case hexadecimal digits of the MD5 digest of the bytes.
 std::string Md5Hex(std::string_view octets);
 

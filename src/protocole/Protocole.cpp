@@ -11,13 +11,6 @@ namespace ostralune {
 
 namespace {
 
-std::string_view SansBlancs(std::string_view texte) {
-  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
-  while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
-  return texte;
-}
-
 // Split at CR LF, LF or CR; a break at the very end opens no empty line.
 std::vector<std::string_view> Lignes(std::string_view corps) {
   std::vector<std::string_view> lignes;
@@ -116,12 +109,12 @@ NameValueList ValeursSignees(std::string_view corps, const std::string& prefixe,
   if (crc == lignes.end()) return {};
   const std::string recu = Majuscules(crc->substr(std::min(crc->size(), Nom(*crc).size() + 1)));
   lignes.erase(crc);
-  if (recu != Signature(SansBlancs(Joindre(lignes)), prefixe, suffixe)) return {};
+  if (recu != Signature(SansBlancsAutourOctets(Joindre(lignes)), prefixe, suffixe)) return {};
   return Valeurs(lignes);
 }
 
 std::string TexteReponse(std::string_view corps) {
-  return Windows1252VersUtf8(std::string(SansBlancs(Joindre(Lignes(corps)))));
+  return Windows1252VersUtf8(std::string(SansBlancsAutourOctets(Joindre(Lignes(corps)))));
 }
 
 }  // namespace ostralune

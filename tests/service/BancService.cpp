@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Encodage.h"
+#include "protocole/Protocole.h"
 
 namespace ostralune {
 
@@ -55,7 +56,7 @@ Valeurs LireValeurs(const std::string& reponse, const CleSignature& cle) {
   const size_t premier = signe.find_first_not_of(kBlancs);
   signe = premier == std::string::npos ? std::string()
                                        : signe.substr(premier, signe.find_last_not_of(kBlancs) - premier + 1);
-  valeurs.signee = crcVu && crc == SignatureMd5(signe, cle);
+  valeurs.signee = crcVu && crc == Signature(signe, cle.prefixe, cle.suffixe);
   return valeurs;
 }
 

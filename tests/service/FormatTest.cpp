@@ -5,6 +5,7 @@
 
 #include "BancService.h"
 #include "common/Encodage.h"
+#include "protocole/Protocole.h"
 #include "service/Base64.h"
 #include "service/Formulaire.h"
 #include "service/Reponse.h"
@@ -43,7 +44,7 @@ TEST(Formulaire, MalformedPercentSequencesStayAsTheyAre) {
 TEST(Signature, MatchesTheDigestOfPrefixTextAndSuffix) {
   // Computed apart: MD5("Ol" + "code=200\r\nuserid=7" + "Vx").
   const CleSignature cle;
-  EXPECT_EQ(SignatureMd5("code=200\r\nuserid=7", cle), "D47BB19DC1A5311323144356F6EB0FA5");
+  EXPECT_EQ(Signature("code=200\r\nuserid=7", cle.prefixe, cle.suffixe), "D47BB19DC1A5311323144356F6EB0FA5");
   EXPECT_EQ(ReponseValeurs().Ajouter("code", "200").Ajouter("userid", "7").Signee(cle),
             "code=200\r\nuserid=7\r\ncrc=D47BB19DC1A5311323144356F6EB0FA5");
 }
