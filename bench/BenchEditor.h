@@ -12,6 +12,7 @@
 #include "common/uMultilangue.h"
 #include "editor/uBloma.h"
 #include "planfile/uBlomaFichier.h"
+#include "support/DossierDonneesTemporaire.h"
 #include "support/ScriptedPrompts.h"
 
 namespace ostralune::bench {
@@ -20,6 +21,7 @@ struct BenchEditor {
   testing::ScriptedPrompts prompts;
   TBloma editor{prompts};
   QTemporaryDir dataFolder;
+  DossierDonneesTemporaire donnees{""};
 
   BenchEditor(int32_t walls, QSize view) {
     ChargerMessages();
@@ -29,7 +31,7 @@ struct BenchEditor {
     editor.Plan.x0 = 20 - 250;
     editor.Plan.y0 = 20 - 250;
     editor.Plan.ShowProblems = editor.Plan.ShowObjects = true;
-    editor.DataFolder = QDir(dataFolder.path()).absolutePath().toStdString() + "/";
+    DossierDonneesTemporaire::Changer(QDir(dataFolder.path()).absolutePath().toStdString() + "/");
     editor.show();
     editor.Repaint();
   }

@@ -91,7 +91,6 @@ void TfmMain::FormCreate() {
   Editeur->Plan.OnPictureNeeded = [this](int32_t object, const std::string& key) {
     Editeur->PictureNeeded(object, key);
   };
-  Editeur->DataFolder = DossierDonnees;
   Editeur->SettingsLogin = [] { return LireParametre("Login"); };
   Editeur->PlanFile.CleChiffrement = CleChiffrementParametree();
 

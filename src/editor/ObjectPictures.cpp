@@ -9,15 +9,15 @@
 namespace ostralune {
 
 void TBloma::PictureNeeded(int32_t object, const std::string& key) {
-  if (!Plan.HasObject(object) || DataFolder.empty() || !IsCacheFileName(key)) return;
-  if (!AttachPictureFromCache(Plan, object, key, DossierCacheDe(DataFolder)) && OnPictureMissing) OnPictureMissing(key);
+  if (!Plan.HasObject(object) || DossierDonnees.empty() || !IsCacheFileName(key)) return;
+  if (!AttachPictureFromCache(Plan, object, key, DossierCache) && OnPictureMissing) OnPictureMissing(key);
 }
 
 void TBloma::PictureArrived(const std::string& key) {
-  if (DataFolder.empty()) return;
+  if (DossierDonnees.empty()) return;
   // The objects are matched by key, not by number: meanwhile they may have
   // been renumbered, deleted or copied, or the plan replaced.
-  if (AttachCachedPictureToKey(Plan, key, DossierCacheDe(DataFolder)) > 0) Repaint();
+  if (AttachCachedPictureToKey(Plan, key, DossierCache) > 0) Repaint();
 }
 
 }  // namespace ostralune

@@ -89,9 +89,6 @@ class TBloma : public QWidget {
   TPlanInfo PlanInfo;
   TUndoJournal Journal;
 
-  // Where the crash-recovery copy and the picture cache live; empty while
-  // unknown (no copy is written then).
-  std::string DataFolder;
   // The "Login" setting: a plan created by someone else is never written
   // to the recovery copy.
   std::function<std::string()> SettingsLogin;

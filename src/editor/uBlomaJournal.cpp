@@ -29,10 +29,10 @@ std::string RecoveryCopyPath(const std::string& dataFolder) { return dataFolder 
 // the user's own plans are written, and a failure never interrupts the user:
 // the copy is written beside and renamed, so the previous copy survives it.
 void TBloma::WriteRecoveryCopy(const std::string& planText) {
-  if (DataFolder.empty()) return;
+  if (DossierDonnees.empty()) return;
   if (!PlanInfo.LoginCree.empty() && (!SettingsLogin || !MemeLogin(PlanInfo.LoginCree, SettingsLogin()))) return;
   try {
-    RemplacerFichier(RecoveryCopyPath(DataFolder), Chiffrer(planText, PlanFile.CleChiffrement));
+    RemplacerFichier(RecoveryCopyPath(DossierDonnees), Chiffrer(planText, PlanFile.CleChiffrement));
   } catch (const std::exception&) {
   }
 }
@@ -71,8 +71,8 @@ void TBloma::ClearUndo() {
 }
 
 void TBloma::AttachObjectPicture(int32_t object, const std::string& key) {
-  if (!Plan.HasObject(object) || DataFolder.empty() || !IsCacheFileName(key)) return;
-  const std::string cache = DossierCacheDe(DataFolder);
+  if (!Plan.HasObject(object) || DossierDonnees.empty() || !IsCacheFileName(key)) return;
+  const std::string cache = DossierCache;
   if (AttachPictureFromCache(Plan, object, key, cache)) return;
   // The user waits for the picture chosen. Only a whole image is cached, so
   // a broken download is fetched again next time instead of staying.

@@ -32,7 +32,6 @@ TEST_F(Startup, EditorCallbacksReachTheWindow) {
   Start();
   Editor().Plan.Status("Chargement du plan");
   EXPECT_EQ(window->statusBar()->currentMessage(), "Chargement du plan");
-  EXPECT_EQ(Editor().DataFolder, DossierDonnees);
   EXPECT_TRUE(Editor().SettingsLogin().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "EditorFixture.h"
 #include "common/FichierOctets.h"
 #include "render/ObjectPicture.h"
+#include "support/DossierDonneesTemporaire.h"
 
 namespace ostralune::testing {
 namespace {
@@ -42,7 +43,7 @@ class Pictures : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     folder = dir_.path().toStdString() + "/";
     cache = folder + "cache/";
-    f.editor->DataFolder = folder;
+    DossierDonneesTemporaire::Changer(folder);
     f.Plan().AddObject(12000, 10000, 600, 600, 0, 0, 1, "", "");
     f.Plan().AddObject(14000, 10000, 600, 600, 0, 0, 1, "", "");
     f.editor->PictureAddress = [this](const std::string& key) {
@@ -71,6 +72,7 @@ class Pictures : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  DossierDonneesTemporaire donnees_{""};
   EditorFixture f;
   std::string folder, cache;
   std::string address = "https://pictures.test/chaise.png";

@@ -13,6 +13,7 @@
 #include "EditorFixture.h"
 #include "common/FichierOctets.h"
 #include "common/uCommun.h"
+#include "support/DossierDonneesTemporaire.h"
 
 namespace ostralune::testing {
 namespace {
@@ -24,7 +25,7 @@ class RecoveryCopy : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     folder = dir_.path().toStdString() + "/";
-    f.editor->DataFolder = folder;
+    DossierDonneesTemporaire::Changer(folder);
   }
   std::string CopyPath() const { return folder + "LastUndo.plan"; }
   std::string LastSnapshot() { return f.editor->Journal.Snapshot(f.editor->Journal.Count() - 1); }
@@ -41,6 +42,7 @@ class RecoveryCopy : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  DossierDonneesTemporaire donnees_{""};
   EditorFixture f;
   std::string folder;
 };
@@ -97,7 +99,7 @@ TEST_F(RecoveryCopy, AFolderThatCannotBeWrittenStillLetsEditsAndUndoWork) {
   // A folder inside a plain file can be neither created nor written, even
   // by root.
   std::ofstream(folder + "plain") << "x";
-  f.editor->DataFolder = folder + "plain/data/";
+  DossierDonneesTemporaire::Changer(folder + "plain/data/");
   Edit();
   const std::string afterOne = f.editor->PlanFile.EcrireXml();
   Edit();

@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
   editor->Plan.OnPictureNeeded = [editor](int32_t object, const std::string& key) {
     editor->PictureNeeded(object, key);
   };
-  editor->DataFolder = DossierDonnees;
   editor->SettingsLogin = [] { return LireParametre("Login"); };
   editor->Plan.ResetToEmpty();
   editor->Plan.ShowProblems = true;
