@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "protocole/Protocole.h"
 #include "service/AtelierScrypt.h"
 #include "service/Galerie.h"
 #include "service/Magasin.h"
@@ -42,7 +43,7 @@ class ServiceEnMarche {
     httplib::Client client("127.0.0.1", port_);
     const auto compte = client.Post(
         "/soft2.php", "action=enregistrement&login=Alice&email=alice@exemple.fr&pass=secret&version=3.2", kForm);
-    userid_ = Valeur(compte ? compte->body : "", "userid");
+    userid_ = Valeur(compte, "userid");
     std::string plan = "<plan>";
     while (plan.size() < 20000) plan += "<mur x1=\"100\" y1=\"200\" x2=\"300\" y2=\"400\" epais=\"20\"/>";
     plan += "</plan>";
@@ -50,7 +51,7 @@ class ServiceEnMarche {
         "/soft2.php",
         "action=sauver&userid=" + userid_ + "&titre=Maison&planid=&partage=0&date_modification=&fichier=" + plan,
         kForm);
-    planid_ = Valeur(sauve ? sauve->body : "", "planid");
+    planid_ = Valeur(sauve, "planid");
   }
 
   ~ServiceEnMarche() {
@@ -64,11 +65,10 @@ class ServiceEnMarche {
   }
 
  private:
-  static std::string Valeur(const std::string& reponse, const std::string& nom) {
-    const size_t debut = reponse.find(nom + "=");
-    if (debut == std::string::npos) return {};
-    const size_t fin = reponse.find_first_of("\r\n", debut);
-    return reponse.substr(debut + nom.size() + 1, fin - debut - nom.size() - 1);
+  // A value of a signed answer, read as the program reads it.
+  static std::string Valeur(const httplib::Result& reponse, const std::string& nom) {
+    const CleSignature cle;
+    return reponse ? ValeursSignees(reponse->body, cle.prefixe, cle.suffixe).Value(nom) : std::string();
   }
 
   DossierTemporaire dossier_{"ostralune-bench"};

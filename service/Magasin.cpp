@@ -122,8 +122,8 @@ bool TableExiste(BaseSqlite& base, const char* nom) {
 
 // The key of a first-schema account. Two accounts whose logins (or
 // e-mails) now make one key both stay: the older keeps the key, the newer
-// gets its own, found only by its exact spelling, and the operator hears
-// of it.
+// gets one of its own that no name folds to (it is found by its user id,
+// or by its other field), and the operator hears of it.
 std::string CleSansConflit(BaseSqlite& base, const char* colonne, const std::string& texte, int64_t id) {
   const std::string cle = CleLogin(texte);
   const std::string sql = std::string("SELECT 1 FROM comptes WHERE ") + colonne + " = ?";

@@ -163,11 +163,11 @@ void OptionsSocket(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
 }
 
-}  // namespace
-
 // Threads serving requests whose head has come: only slow bodies hold
 // one for long, and each address has but a few connections.
 constexpr size_t kOuvriers = 32;
+
+}  // namespace
 
 Serveur::Serveur(Service& service, Pages& pages)
     : service_(service),

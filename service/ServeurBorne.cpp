@@ -36,10 +36,15 @@ bool Attendre(socket_t socket, short evenement, std::chrono::milliseconds delai)
   return resultat > 0;
 }
 
-void AdresseDe(const sockaddr_storage& adresse, socklen_t taille, std::string& ip, int& port) {
+// The numeric address and port of one end of a connection: `lire` is
+// getpeername for the client's, getsockname for the service's.
+void Extremite(socket_t socket, int (*lire)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
+  sockaddr_storage adresse{};
+  socklen_t taille = sizeof adresse;
   std::array<char, NI_MAXHOST> hote{};
   std::array<char, NI_MAXSERV> service{};
-  if (getnameinfo(reinterpret_cast<const sockaddr*>(&adresse), taille, hote.data(), hote.size(), service.data(),
+  if (lire(socket, reinterpret_cast<sockaddr*>(&adresse), &taille) == 0 &&
+      getnameinfo(reinterpret_cast<const sockaddr*>(&adresse), taille, hote.data(), hote.size(), service.data(),
                   service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
     ip = hote.data();
     port = std::atoi(service.data());
@@ -47,11 +52,9 @@ void AdresseDe(const sockaddr_storage& adresse, socklen_t taille, std::string& i
 }
 
 std::string AdresseDistante(socket_t socket) {
-  sockaddr_storage adresse{};
-  socklen_t taille = sizeof adresse;
   std::string ip;
   int port = 0;
-  if (getpeername(socket, reinterpret_cast<sockaddr*>(&adresse), &taille) == 0) AdresseDe(adresse, taille, ip, port);
+  Extremite(socket, getpeername, ip, port);
   return ip;
 }
 
@@ -107,17 +110,8 @@ class FluxBorne : public httplib::Stream {
     return ecrits;
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage adresse{};
-    socklen_t taille = sizeof adresse;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&adresse), &taille) == 0) AdresseDe(adresse, taille, ip, port);
-  }
-
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage adresse{};
-    socklen_t taille = sizeof adresse;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&adresse), &taille) == 0) AdresseDe(adresse, taille, ip, port);
-  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { Extremite(socket_, getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { Extremite(socket_, getsockname, ip, port); }
 
   socket_t socket() const override { return socket_; }
 

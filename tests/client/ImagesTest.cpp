@@ -119,20 +119,7 @@ TEST_F(ChargeurImagesTest, AtMostThreeFetchesAtOnce) {
 }
 
 // The picture the user chose on the service's pages: the same rule.
-class ImageChoisie : public ClientFixture {
- protected:
-  void SetUp() override {
-    ClientFixture::SetUp();
-    ancienCache_ = std::exchange(DossierCache, DossierCacheDe(DossierDonnees));
-  }
-  void TearDown() override {
-    DossierCache = ancienCache_;
-    ClientFixture::TearDown();
-  }
-
- private:
-  std::string ancienCache_;
-};
+using ImageChoisie = ClientFixture;
 
 TEST_F(ImageChoisie, IsCachedOnlyWholeAndFetchedAgainUntilItIs) {
   SeConnecter("alice");

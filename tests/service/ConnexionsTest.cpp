@@ -140,14 +140,11 @@ struct ServeurSur {
 
 // A POST of `corps` from `source` with more `entetes`; the answer's body.
 std::string PosterDepuis(int port, const char* source, const std::string& corps, const std::string& entetes = "") {
-  const int prise = Connecter(port, source);
-  if (prise < 0) return {};
-  const std::string requete = "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + entetes +
-                              "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
-  send(prise, requete.data(), requete.size(), MSG_NOSIGNAL);
-  bool ferme = false;
-  const std::string reponse = LireJusquALaFermeture(prise, 4, ferme);
-  close(prise);
+  const std::string reponse =
+      EchangeBrut(port,
+                  "POST /soft2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + entetes +
+                      "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps,
+                  false, source);
   const size_t corpsReponse = reponse.find("\r\n\r\n");
   return corpsReponse == std::string::npos ? reponse : reponse.substr(corpsReponse + 4);
 }

@@ -39,8 +39,8 @@ std::string LireJusquALaFermeture(int prise, int secondes, bool& ferme) {
   return recu;
 }
 
-std::string EchangeBrut(int port, const std::string& octets, bool partir) {
-  const int prise = Connecter(port);
+std::string EchangeBrut(int port, const std::string& octets, bool partir, const char* source) {
+  const int prise = Connecter(port, source);
   if (prise < 0) return {};
   for (size_t envoye = 0; envoye < octets.size();) {
     const ssize_t n = send(prise, octets.data() + envoye, octets.size() - envoye, MSG_NOSIGNAL);

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Dossiers.h"
 #include "common/Prompts.h"
+#include "support/DossierDonneesTemporaire.h"
 #include "support/DossierTemporaire.h"
 #include "support/ScriptedPrompts.h"
 
@@ -20,12 +22,11 @@ namespace ostralune::testing {
 class DonneesTemporaires : public ::testing::Test {
  protected:
   void SetUp() override {
-    ancien_ = DossierDonnees;
-    DossierDonnees = dossier_.Chemin().string() + "/";
+    donnees_.emplace(dossier_.Chemin().string() + "/");
     prompts().Clear();
     InstallPrompts(prompts());
   }
-  void TearDown() override { DossierDonnees = ancien_; }
+  void TearDown() override { donnees_.reset(); }
 
   // One set for the whole program, so the installed prompts never dangle.
   static ScriptedPrompts& prompts() {
@@ -52,7 +53,7 @@ class DonneesTemporaires : public ::testing::Test {
 
  private:
   DossierTemporaire dossier_;
-  std::string ancien_;
+  std::optional<DossierDonneesTemporaire> donnees_;
 };
 
 }  // namespace ostralune::testing
