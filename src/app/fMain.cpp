@@ -63,10 +63,6 @@ void TfmMain::FormCreate() {
   UrlSite = ParametreOuDefaut("UrlSite", kUrlSiteDefaut);
   UrlService = ParametreOuDefaut("UrlService", UrlSite + "/soft2.php");
   ChargerMessages();
-  EnregistrerUnitesDeLongueur(Unites);
-
-  // The form's controls exist before any handler runs.
-  CreerPanneaux();
 
   auto* centre = new QWidget(this);
   auto* disposition = new QHBoxLayout(centre);
@@ -77,6 +73,9 @@ void TfmMain::FormCreate() {
   Vues = new QStackedWidget(centre);
   Editeur = new TBloma(prompts_, Vues);
   Vues->addWidget(Editeur);
+  // The panels exist before any handler runs.
+  Panneaux = std::make_unique<TPanneaux>(*Editeur, prompts_, *Menu);
+  Panneaux->OnRechercheImage = [this] { RechercherImageClick(); };
   CreerNavigateur();
   disposition->addWidget(Menu);
   disposition->addWidget(Vues, 1);
@@ -84,10 +83,6 @@ void TfmMain::FormCreate() {
   statusBar();
 
   Editeur->Plan.OnStatusText = [this](const std::string& text) { AfficherStatut(text); };
-  Editeur->OnSelectChange = [this] { SelectionChange(); };
-  Editeur->OnMouseWheel = [this](Qt::KeyboardModifiers, int delta, TPoint pointer) {
-    return EditorMouseWheel(delta, pointer);
-  };
   Editeur->Plan.OnPictureNeeded = [this](int32_t object, const std::string& key) {
     Editeur->PictureNeeded(object, key);
   };
@@ -96,11 +91,9 @@ void TfmMain::FormCreate() {
 
   ViderPlan();
   Editeur->Plan.ShowProblems = true;
-  pAction->vmlUndo->hide();
   QApplication::setStyle(new StyleBullesImmediates);
 
   CreerMenu();
-  RelierPanneaux();
   RelierAction();
   RelierService();
   CreerBarreDeMenus();
@@ -110,16 +103,8 @@ void TfmMain::FormCreate() {
   MettreAJourTitre();
 }
 
-// The sections in their order; the window keeps "Fichier" and "Action" to
-// fit them again when their commands come and go.
+// After the plan's sections, the way back from the web view.
 void TfmMain::CreerMenu() {
-  SectionFichier = Menu->AddSection(pFichier->Panneau, QStringLiteral("Fichier"), true);
-  SectionAction = Menu->AddSection(pAction->Panneau, QStringLiteral("Action"), true);
-  Menu->AddSection(pAffichage->Panneau, QStringLiteral("Affichage"), true);
-  Menu->AddSection(pMur->Panneau, QStringLiteral("Mur"), true);
-  Menu->AddSection(pTrou->Panneau, QStringLiteral("Ouverture"), true);
-  Menu->AddSection(pObjet->Panneau, QStringLiteral("Objet"), true);
-  Menu->AddSection(pPiece->Panneau, QStringLiteral("Pièce"), true);
   auto* pEditeur = NouveauPanneau();
   vrelMenuLabel8 = AjouterCommande(*pEditeur, "Retour à l'éditeur");
   SectionEditeur = Menu->AddSection(pEditeur, QStringLiteral("Editeur"), true);
@@ -136,7 +121,7 @@ void TfmMain::RendreClavierAuPlan() {
     if (auto* commande = dynamic_cast<TvrelMenuLabel*>(enfant))
       commande->OnClick = [this, action = std::move(commande->OnClick)] {
         if (action) action();
-        if (!ModeSite) Editeur->setFocus();
+        if (!ModeSite()) Editeur->setFocus();
       };
 }
 
@@ -155,7 +140,7 @@ void TfmMain::FormShow() {
   else
     OuvrirPlan(planArgument_);
   SectionEditeur->Panel->hide();
-  SelectionChange();
+  Panneaux->SelectionChange();
   MettreAJourTitre();
 }
 

@@ -8,22 +8,13 @@
 #include <QMainWindow>
 #include <QStackedWidget>
 #include <QWebEngineView>
-#include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Navigateur.h"
 #include "common/Prompts.h"
 #include "editor/uBloma.h"
-#include "panels/pAction.h"
-#include "panels/pAffichage.h"
-#include "panels/pFichier.h"
-#include "panels/pMur.h"
-#include "panels/pObjet.h"
-#include "panels/pPiece.h"
-#include "panels/pTrou.h"
-#include "widgets/UnitEditBase.h"
+#include "panels/Panneaux.h"
 #include "widgets/vrelMenu.h"
 #include "widgets/vrelMenuLabel.h"
 
@@ -45,36 +36,20 @@ class TfmMain : public QMainWindow {
   ~TfmMain() override;
 
   TBloma* Editeur;
-  // The unit table the panels' length entries share.
-  TUnitEditBase Unites;
 
-  // The side menu and the panels of its sections.
+  // The side menu: the plan's sections, then "Editeur" with the way back
+  // from the web view.
   TvrelMenu* Menu;
-  TvrelMenuItem* SectionFichier;
-  TvrelMenuItem* SectionAction;
+  std::unique_ptr<TPanneaux> Panneaux;
   TvrelMenuItem* SectionEditeur;
-  std::unique_ptr<TpFichier> pFichier;
-  std::unique_ptr<TpAction> pAction;
-  std::unique_ptr<TpAffichage> pAffichage;
-  std::unique_ptr<TpMur> pMur;
-  std::unique_ptr<TpTrou> pTrou;
-  std::unique_ptr<TpObjet> pObjet;
-  std::unique_ptr<TpPiece> pPiece;
   TvrelMenuLabel* vrelMenuLabel8;
 
   // The service's pages, shown instead of the plan view in the same place.
   QStackedWidget* Vues;
   QWebEngineView* WebBrowser;
   TPageService* PageService;
-  // True while the web view is shown instead of the plan.
-  bool ModeSite = false;
   // The browser has completed its last document.
   bool PageChargee = false;
-  // Set while SelectionChange writes into the panels, and while an edit
-  // handler or ShowZoom writes, so the change events those writes raise
-  // are not taken for the user's.
-  bool Filling = false;
-  bool Applying = false;
 
   // How long a save keeps the interface waiting, in milliseconds.
   int PauseApresEnregistrement = 500;
@@ -86,9 +61,8 @@ class TfmMain : public QMainWindow {
   // False, with a message, when the file could not be written.
   bool EnregistrerPlan(const std::string& path);
   void MettreAJourTitre();
-  // Fills the panels from the selection and shows those that apply.
-  void SelectionChange();
-  void MenuArrangeItems();
+  // True while the web view is shown instead of the plan.
+  bool ModeSite() const;
   void AfficherEditeur();
   // The web view, with the home page loading when asked.
   void AfficherSite(bool charger);
@@ -99,7 +73,6 @@ class TfmMain : public QMainWindow {
   // it. Action links and pictures for the selected object are the
   // program's: cancelled, and acted upon just after.
   bool WebBrowserBeforeNavigate2(const std::string& adresse, const QUrl& origine);
-  void ShowZoom(double zoom);
   void AfficherStatut(const std::string& text);
   // Whether the journal moved since the last open, save or new plan.
   bool PlanModifie() const;
@@ -144,8 +117,6 @@ class TfmMain : public QMainWindow {
   void FormShow();
   void FormDestroy();
   void CreerMenu();
-  void CreerPanneaux();
-  void RelierPanneaux();
   void RelierAction();
   void RelierService();
   void CreerBarreDeMenus();
@@ -153,40 +124,12 @@ class TfmMain : public QMainWindow {
   // with.
   void NouveauPlan();
 
-  // The panels' edits: `source` is the control the user changed, and only
-  // its field is written, to the element the panels show.
-  void MurChange(const QObject* source);
-  void TrouChange(const QObject* source);
-  void ObjetChange(const QObject* source);
-  void PieceChange(const QObject* source);
-  // The element of that kind the panels were last filled with; 0 when they
-  // show none (a tool's hover selects walls without refilling them).
-  int32_t ElementAffiche(TSelKind kind) const;
-  // Runs `ecrire` on the element of that kind the panels show, unless the
-  // panels are being filled; true when it changed the plan, which is then
-  // repainted.
-  bool EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>& ecrire);
-  // Every edit of the plan is journalled when it is made; edits of one
-  // field given the same `fusion` in a row make one entry.
-  void JournaliserPanneau(const std::string& label, const std::string& fusion = {});
-  // "Annuler" with the last entry's label, when there is one to undo; true
-  // when it came or went.
-  bool MontrerAnnuler();
-  void sPieceCouleurMouseDown();
-  void cbVoirClick();
-  void vmlObjetDupliqueClick();
-  void vmlObjetSupprimeImageClick();
-  void vmlMurSupprimeClick();
   // The "Action" commands.
   void vrelMenuLabel2Click();
   void vrelMenuLabel3Click();
   void vmlAddObjetClick();
   void vmlTelemetreLaserClick();
   void vmlUndoClick();
-  // The zoom.
-  void cbZoomChange();
-  void lZoomClick();
-  bool EditorMouseWheel(int delta, TPoint pointer);
   void CreerNavigateur();
   std::string PageAccueil(bool avecUserId) const;
   // From 0 to 9999: keeps page addresses out of caches.
@@ -218,8 +161,6 @@ class TfmMain : public QMainWindow {
   bool montre_ = false;
   // The plan came back from the crash-recovery copy and has no file yet.
   bool planRecupere_ = false;
-  TSelKind kindAffiche_ = selNone;
-  int32_t indexAffiche_ = 0;
   uint64_t journalEnregistre_ = 0;
 };
 

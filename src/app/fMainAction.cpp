@@ -1,4 +1,4 @@
-// The main window's "Action" commands and the side menu's arrangement.
+// The main window's commands of the side menu's "Action" section.
 
 #include "app/fMain.h"
 #include "common/Aide.h"
@@ -6,15 +6,15 @@
 namespace ostralune {
 
 void TfmMain::RelierAction() {
-  pFichier->mlVoirPlans->OnClick = [this] { mlChargerPlanClick(); };
-  pFichier->mlSauverPlan->OnClick = [this] { SauverPlanClick(); };
-  pFichier->mlNouveauPlan->OnClick = [this] { mlNouveauPlanClick(); };
-  pFichier->mlAideSite->OnClick = [this] { vmlEditeurClick(); };
-  pAction->vrelMenuLabel2->OnClick = [this] { vrelMenuLabel2Click(); };
-  pAction->vrelMenuLabel3->OnClick = [this] { vrelMenuLabel3Click(); };
-  pAction->vmlAddObjet->OnClick = [this] { vmlAddObjetClick(); };
-  pAction->vmlTelemetreLaser->OnClick = [this] { vmlTelemetreLaserClick(); };
-  pAction->vmlUndo->OnClick = [this] { vmlUndoClick(); };
+  Panneaux->pFichier->mlVoirPlans->OnClick = [this] { mlChargerPlanClick(); };
+  Panneaux->pFichier->mlSauverPlan->OnClick = [this] { SauverPlanClick(); };
+  Panneaux->pFichier->mlNouveauPlan->OnClick = [this] { mlNouveauPlanClick(); };
+  Panneaux->pFichier->mlAideSite->OnClick = [this] { vmlEditeurClick(); };
+  Panneaux->pAction->vrelMenuLabel2->OnClick = [this] { vrelMenuLabel2Click(); };
+  Panneaux->pAction->vrelMenuLabel3->OnClick = [this] { vrelMenuLabel3Click(); };
+  Panneaux->pAction->vmlAddObjet->OnClick = [this] { vmlAddObjetClick(); };
+  Panneaux->pAction->vmlTelemetreLaser->OnClick = [this] { vmlTelemetreLaserClick(); };
+  Panneaux->pAction->vmlUndo->OnClick = [this] { vmlUndoClick(); };
   vrelMenuLabel8->OnClick = [this] { vrelMenuLabel8Click(); };
 }
 
@@ -37,10 +37,7 @@ void TfmMain::vrelMenuLabel3Click() {
 
 void TfmMain::vmlAddObjetClick() {
   Editeur->SetTool(modeAjouterObjet);
-  if (!pAffichage->cbVoirObjet->isChecked()) {
-    pAffichage->cbVoirObjet->setChecked(true);
-    cbVoirClick();
-  }
+  Panneaux->MontrerObjets();
   AfficherStatut("Cliquez sur le plan pour placer un objet.");
   AfficherAide(true, "Pour placer un objet, cliquez sur le plan ou vous souhaitez le poser.");
 }
@@ -54,14 +51,6 @@ void TfmMain::vmlTelemetreLaserClick() {
 void TfmMain::vmlUndoClick() {
   AfficherEditeur();
   Editeur->Undo();
-}
-
-void TfmMain::MenuArrangeItems() {
-  Menu->FitSection(*SectionAction);
-  Menu->FitSection(*SectionFichier);
-  for (TvrelMenuItem* section : Menu->Sections())
-    if (section != SectionAction && section != SectionFichier) Menu->FitSection(*section);
-  Menu->Arrange(true);
 }
 
 }  // namespace ostralune

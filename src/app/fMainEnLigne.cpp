@@ -48,7 +48,7 @@ void TfmMain::RelierService() {
 void TfmMain::OnConnect() {
   Naviguer(PageAccueil(true), true);
   MettreAJourTitre();
-  MenuArrangeItems();
+  Panneaux->Arranger();
 }
 
 bool TfmMain::SauverPlanInternet() {
@@ -119,7 +119,7 @@ bool TfmMain::ChargerPlanInternet(const TPlanInfo& plan) {
   ViderPlan();
   Editeur->PlanInfo = plan;
   Editeur->PlanFile.LireXml(texte);
-  ShowZoom(Editeur->Plan.zx);
+  Panneaux->ShowZoom(Editeur->Plan.zx);
   Editeur->AddUndo("Plan de départ");
   MarquerEnregistre();
   AfficherEditeur();

@@ -20,7 +20,7 @@ std::string TitreDuFichier(const std::string& path) { return std::filesystem::pa
 
 void TfmMain::ViderPlan() {
   Editeur->Plan.ResetToEmpty();
-  ShowZoom(0.05);
+  Panneaux->ShowZoom(0.05);
   Editeur->PlanInfo = TPlanInfo{};
   Editeur->ClearUndo();
   planRecupere_ = false;
@@ -63,10 +63,10 @@ bool TfmMain::LireFichierPlan(const std::string& path) {
 void TfmMain::PlanLu() {
   // A selection of the previous plan would name another plan's element.
   Editeur->Plan.Select(0, selNone);
-  ShowZoom(Editeur->Plan.zx);
+  Panneaux->ShowZoom(Editeur->Plan.zx);
   Editeur->AddUndo("Plan de départ");
   Editeur->Repaint();
-  SelectionChange();
+  Panneaux->SelectionChange();
   MettreAJourTitre();
 }
 
@@ -150,8 +150,8 @@ void TfmMain::vmlNouveauOfflineClick() {
 void TfmMain::NouveauPlan() {
   ViderPlan();
   MettreAJourTitre();
-  pAction->vmlUndo->hide();
-  SelectionChange();
+  Panneaux->pAction->vmlUndo->hide();
+  Panneaux->SelectionChange();
   Editeur->Repaint();
   AfficherAide(true, "Nouveau plan. Vous pouvez maintenant tracer des murs et ajouter des ouvertures.");
 }

@@ -85,28 +85,26 @@ void TfmMain::Naviguer(const std::string& adresse, bool attendre) {
   disconnect(fin);
 }
 
+bool TfmMain::ModeSite() const { return Vues->currentWidget() == WebBrowser; }
+
 void TfmMain::AfficherSite(bool charger) {
-  ModeSite = true;
   if (charger) Naviguer(PageAccueil(false), false);
-  for (QWidget* panneau : {pFichier->Panneau, pAction->Panneau, pAffichage->Panneau, pMur->Panneau, pTrou->Panneau})
-    panneau->hide();
+  Panneaux->MontrerSite(true);
   SectionEditeur->Panel->show();
   Vues->setCurrentWidget(WebBrowser);
-  MenuArrangeItems();
+  Panneaux->Arranger();
 }
 
 void TfmMain::AfficherEditeur() {
-  ModeSite = false;
   Vues->setCurrentWidget(Editeur);
-  pAction->Panneau->show();
-  pAffichage->Panneau->show();
+  Panneaux->MontrerSite(false);
   SectionEditeur->Panel->hide();
-  MenuArrangeItems();
+  Panneaux->Arranger();
 }
 
 void TfmMain::vrelMenuLabel8Click() {
   AfficherEditeur();
-  SelectionChange();
+  Panneaux->SelectionChange();
 }
 
 void TfmMain::vmlEditeurClick() { AfficherSite(false); }
@@ -114,7 +112,7 @@ void TfmMain::vmlEditeurClick() { AfficherSite(false); }
 void TfmMain::vmlMajClick() { AfficherSite(true); }
 
 void TfmMain::RechercherImageClick() {
-  const std::string nom = pObjet->eObjetNom->text().toStdString();
+  const std::string nom = Panneaux->pObjet->eObjetNom->text().toStdString();
   if (nom.empty()) {
     AfficherAide(false, Traduire("BLOMA_OBJET_MANQUE_NOM"));
     return;
@@ -181,10 +179,10 @@ void TfmMain::PrendreImage(const std::string& image, const char* echec, int32_t 
     } else if (Editeur->Plan.HasObject(objet)) {
       const std::string avant = Editeur->Plan.Object(objet).cle;
       Editeur->AttachObjectPicture(objet, cle);
-      if (Editeur->Plan.Object(objet).cle != avant) JournaliserPanneau("Image de l'objet");
+      if (Editeur->Plan.Object(objet).cle != avant) Panneaux->Journaliser("Image de l'objet");
     }
     AfficherEditeur();
-    SelectionChange();
+    Panneaux->SelectionChange();
   }
   Editeur->Repaint();
 }

@@ -28,14 +28,14 @@ class GuideScreenshot : public OnlineFixture {
     EXPECT_TRUE(widget.grab().save(DossierCaptures() + "/guide-" + name + ".png")) << name;
   }
   void ShowAll() {
-    const TpAffichage& affichage = *window->pAffichage;
+    const TpAffichage& affichage = *window->Panneaux->pAffichage;
     for (QCheckBox* box : {affichage.cbDimension, affichage.cbPiece, affichage.cbPieceNom, affichage.cbPieceSurface,
                            affichage.cbVoirObjet})
       if (!box->isChecked()) box->click();
   }
   // The plan point `corner` at the view's top left, 20 pixels in.
   void Frame(double zoom, TPoint corner) {
-    window->ShowZoom(zoom);
+    window->Panneaux->ShowZoom(zoom);
     Editor().Plan.x0 = static_cast<int32_t>(20 - corner.x * zoom);
     Editor().Plan.y0 = static_cast<int32_t>(20 - corner.y * zoom);
     Editor().Repaint();
@@ -61,7 +61,7 @@ class GuideScreenshot : public OnlineFixture {
   void Select(int32_t index, TSelKind kind) {
     Editor().Plan.Select(index, kind);
     Editor().Repaint();
-    window->SelectionChange();
+    window->Panneaux->SelectionChange();
   }
 };
 
@@ -74,7 +74,7 @@ TEST_F(GuideScreenshot, DrawingWalls) {
   Trace({11000, 10000}, {5000, 10000});
   Trace({5000, 10000}, {5000, 5000});
   // A partition on its way: the button is still held.
-  ClickCommand(window->pAction->vrelMenuLabel2);
+  ClickCommand(window->Panneaux->pAction->vrelMenuLabel2);
   QTest::mousePress(&Editor(), Qt::LeftButton, Qt::NoModifier, At({8000, 5000}));
   QTest::mouseEvent(QTest::MouseMove, &Editor(), Qt::NoButton, Qt::NoModifier, At({8000, 6500}));
   QTest::mouseEvent(QTest::MouseMove, &Editor(), Qt::NoButton, Qt::NoModifier, At({8000, 8200}));
@@ -94,19 +94,19 @@ TEST_F(GuideScreenshot, FurnishedFlat) {
   Shot("ouverture", *window);
 
   Click({12300, 6300});
-  ASSERT_EQ(window->pObjet->eObjetNom->text(), "Lit");
+  ASSERT_EQ(window->Panneaux->pObjet->eObjetNom->text(), "Lit");
   ASSERT_NE(plan.Objects[plan.Selected(selObject)].picture, nullptr);
   Shot("objet", *window);
 
   Select(2, selRoom);
-  ASSERT_EQ(window->pPiece->ePieceNom->text(), "Chambre");
+  ASSERT_EQ(window->Panneaux->pPiece->ePieceNom->text(), "Chambre");
   Shot("piece", *window);
 }
 
 TEST_F(GuideScreenshot, RangeFinder) {
   OpenFurnishedFlat();
   TBlomaPlan& plan = Editor().Plan;
-  ClickCommand(window->pAction->vmlTelemetreLaser);
+  ClickCommand(window->Panneaux->pAction->vmlTelemetreLaser);
   // Just inside the living room's west wall, whose inner face is 125 mm
   // from its axis.
   const int32_t west = plan.Corners[1].x;

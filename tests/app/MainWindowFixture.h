@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +18,9 @@
 #include "common/FormatDecimal.h"
 #include "common/Prompts.h"
 #include "support/DossierTemporaire.h"
+#include "support/MainSurLePlan.h"
 #include "support/PlanGenerator.h"
 #include "support/ScriptedPrompts.h"
-#include "support/Souris.h"
 
 namespace ostralune::testing {
 
@@ -29,7 +28,7 @@ namespace ostralune::testing {
 inline const std::string kRecoveryQuestion =
     "Ostralune à planté à la dernière utilisation. Votre plan n'est pas perdu.\r\nVoulez vous recharger votre plan ?";
 
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test, protected MainSurLePlan {
  protected:
   void SetUp() override {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -71,8 +70,7 @@ class MainWindowFixture : public ::testing::Test {
   std::filesystem::path Data() const { return base_ / "Ostralune"; }
   std::filesystem::path RecoveryCopy() const { return Data() / "LastUndo.plan"; }
   std::string Caption() const { return window->windowTitle().toStdString(); }
-  TBloma& Editor() const { return *window->Editeur; }
-  std::string PlanText() const { return window->Editeur->PlanFile.EcrireXml(); }
+  TBloma& Editor() const override { return *window->Editeur; }
 
   // A plan file of one rectangular room, plain or enciphered like the
   // recovery copy.
@@ -96,29 +94,11 @@ class MainWindowFixture : public ::testing::Test {
     Editor().AddUndo("Tracer un mur");
   }
 
-  // The user's hand on the plan view, at plan points.
-  QPoint At(TPoint p) const { return {Editor().Plan.ScreenX(p.x), Editor().Plan.ScreenY(p.y)}; }
-  void Click(TPoint p) const {
-    QTest::mousePress(&Editor(), Qt::LeftButton, Qt::NoModifier, At(p));
-    QTest::mouseRelease(&Editor(), Qt::LeftButton, Qt::NoModifier, At(p));
-  }
-  void Drag(TPoint from, TPoint to) const { GlisserSouris(&Editor(), At(from), At(to)); }
   // A wall traced with the "Tracer un mur" command.
   void Trace(TPoint from, TPoint to) const {
-    ClickCommand(window->pAction->vrelMenuLabel2);
+    ClickCommand(window->Panneaux->pAction->vrelMenuLabel2);
     Drag(from, to);
   }
-  static void ClickCommand(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
-  // Replaces a unit entry's text as the user does, then Enter.
-  static void Type(TUnitEdit* entry, const char* text) {
-    auto* box = entry->findChild<QLineEdit*>("boite");
-    box->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-  }
-  static std::string Shown(TUnitEdit* entry) { return entry->ValueStr(); }
 
   std::unique_ptr<TfmMain> window;
 

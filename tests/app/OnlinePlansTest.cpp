@@ -261,12 +261,12 @@ TEST_F(OnlinePlans, NewPlanFromTheSideMenuSavesOnlineFirstOnYes) {
   AddRectangle(Editor().Plan, {5000, 5000}, {9000, 8000});
   prompts().choices = {TReponse::Oui};
   prompts().sauvegardes.clear();  // the save dialog cancelled: the plan stays
-  ClickCommand(window->pFichier->mlNouveauPlan);
+  ClickCommand(window->Panneaux->pFichier->mlNouveauPlan);
   EXPECT_EQ(Editor().Plan.WallCount, 4);
 
   prompts().choices = {TReponse::Oui};
   prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Avant", partageAucun}};
-  ClickCommand(window->pFichier->mlNouveauPlan);
+  ClickCommand(window->Panneaux->pFichier->mlNouveauPlan);
   EXPECT_EQ(Editor().Plan.WallCount, 0);
   EXPECT_EQ(LastCall().text, "Nouveau plan. Vous pouvez maintenant tracer des murs et ajouter des ouvertures.");
 }

@@ -16,10 +16,10 @@ TEST_F(PanelsScreenshot, WindowWithEachPanel) {
   TBlomaPlan& plan = Editor().Plan;
   plan.AddOpening(1, 900, 2000, kSortePorteGauche, 0, 0);
   plan.AddObject(6500, 6500, 1600, 2000, 0, 0, 0, "Lit", "");
-  window->pAffichage->cbPiece->click();
-  window->pAffichage->cbVoirObjet->click();
-  window->pAffichage->cbDimension->click();
-  window->ShowZoom(0.1);
+  window->Panneaux->pAffichage->cbPiece->click();
+  window->Panneaux->pAffichage->cbVoirObjet->click();
+  window->Panneaux->pAffichage->cbDimension->click();
+  window->Panneaux->ShowZoom(0.1);
   plan.x0 = -350;
   plan.y0 = -400;
   Editor().Repaint();

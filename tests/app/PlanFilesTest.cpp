@@ -99,12 +99,12 @@ TEST_F(PlanFiles, OpeningClearsTheSelectionAndItsPanel) {
   Start();
   for (int i = 0; i < 6; ++i) Editor().Plan.AddWall({5000, 5000 + 1000 * i}, {9000, 5000 + 1000 * i});
   Editor().Plan.Select(6, selWall);
-  window->SelectionChange();
-  ASSERT_TRUE(window->pMur->Panneau->isVisible());
+  window->Panneaux->SelectionChange();
+  ASSERT_TRUE(window->Panneaux->pMur->Panneau->isVisible());
   ASSERT_TRUE(window->OuvrirPlan(WritePlan(Base() / "Maison.Ostralune").string()));
   EXPECT_EQ(Editor().Plan.SelKind, selNone);
-  EXPECT_FALSE(window->pMur->Panneau->isVisible());
-  EXPECT_TRUE(window->pAffichage->Panneau->isVisible());
+  EXPECT_FALSE(window->Panneaux->pMur->Panneau->isVisible());
+  EXPECT_TRUE(window->Panneaux->pAffichage->Panneau->isVisible());
 }
 
 TEST_F(PlanFiles, NewPlanAsksOnlyWhenThePlanHasWalls) {

@@ -96,7 +96,7 @@ TEST_F(RoundTrip, TheDocumentSurvivesEveryPath) {
   Click({5000, 7000});
   const int32_t mur = Editor().Plan.Selected(selWall);
   ASSERT_GT(mur, 0);
-  Type(window->pMur->ueMurEpais, "32");
+  Type(window->Panneaux->pMur->ueMurEpais, "32");
   ASSERT_EQ(Editor().Plan.Wall(mur).epais, 320);
   QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
   ExpectOriginal("modification annulée");

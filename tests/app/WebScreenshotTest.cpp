@@ -41,9 +41,9 @@ TEST_F(WebScreenshot, HomePlansAndPictureSearch) {
   window->mlChargerPlanClick();
   shot("MesPlans");
   window->vrelMenuLabel8Click();
-  window->pAffichage->cbVoirObjet->click();
+  window->Panneaux->pAffichage->cbVoirObjet->click();
   Click({6000, 6500});
-  ASSERT_EQ(window->pObjet->eObjetNom->text(), "Canapé");
+  ASSERT_EQ(window->Panneaux->pObjet->eObjetNom->text(), "Canapé");
   window->RechercherImageClick();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->PageChargee; }, 3000));
   shot("RechercheImage");
@@ -51,7 +51,7 @@ TEST_F(WebScreenshot, HomePlansAndPictureSearch) {
   // The user clicks the sofa: it becomes the object's picture.
   window->PageService->runJavaScript("document.querySelector('a.image').click();");
   ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Plan.Objects[1].picture != nullptr; }, 5000));
-  EXPECT_FALSE(window->ModeSite);
+  EXPECT_FALSE(window->ModeSite());
   shot("ImageSurLePlan");
 }
 

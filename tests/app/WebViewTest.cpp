@@ -52,17 +52,17 @@ class WebView : public OnlineFixture {
 
 TEST_F(WebView, StartsOnTheHomePageAndSwitchesViews) {
   StartOnline();
-  EXPECT_TRUE(window->ModeSite);
+  EXPECT_TRUE(window->ModeSite());
   EXPECT_EQ(window->Vues->currentWidget(), window->WebBrowser);
   EXPECT_NE(PageAddress().find("/soft2.php?action=site_accueil&email=&version=3.2&t="), std::string::npos);
-  EXPECT_FALSE(window->pAction->Panneau->isVisible());
+  EXPECT_FALSE(window->Panneaux->pAction->Panneau->isVisible());
   EXPECT_FALSE(window->SectionEditeur->isVisible()) << "from the home page, its own link leads to the editor";
   window->vmlEditeurClick();
   EXPECT_TRUE(window->SectionEditeur->isVisible());
   window->vrelMenuLabel8Click();
-  EXPECT_FALSE(window->ModeSite);
+  EXPECT_FALSE(window->ModeSite());
   EXPECT_EQ(window->Vues->currentWidget(), &Editor());
-  EXPECT_TRUE(window->pAction->Panneau->isVisible());
+  EXPECT_TRUE(window->Panneaux->pAction->Panneau->isVisible());
   EXPECT_FALSE(window->SectionEditeur->isVisible());
 }
 
@@ -80,16 +80,16 @@ TEST_F(WebView, ActionLinksOfTheServicesPagesOpenAPlanAndShowTheEditor) {
   Wait(300);
   EXPECT_EQ(Editor().Plan.WallCount, 0) << "no key: nothing";
   EXPECT_EQ(PageAddress(), page) << "and not followed";
-  EXPECT_TRUE(window->ModeSite);
+  EXPECT_TRUE(window->ModeSite());
 
   ClickLink("ostralune://open/" + id);
   ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().Plan.WallCount == 4; }, 5000));
   EXPECT_EQ(Editor().PlanInfo.Titre, "Maison");
-  EXPECT_FALSE(window->ModeSite) << "the plan shows in the editor";
+  EXPECT_FALSE(window->ModeSite()) << "the plan shows in the editor";
 
   Show(UrlSite + "/");
   ClickLink("ostralune://editeur");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite(); }, 5000));
 }
 
 // A plan opened from the pages replaces the plan being edited: unsaved work
@@ -147,7 +147,7 @@ TEST_F(WebView, ActionLinksOfAForeignPageAreRefused) {
   ClickLink("ostralune://editeur");
   Wait(500);
   EXPECT_EQ(Editor().Plan.WallCount, 5) << "the plan being edited stays";
-  EXPECT_TRUE(window->ModeSite);
+  EXPECT_TRUE(window->ModeSite());
   EXPECT_EQ(PageAddress(), etranger.Site() + "/");
 }
 
@@ -166,12 +166,12 @@ TEST_F(WebView, PictureLinksGiveTheSelectedObjectItsPictureOnce) {
   const std::string key = Editor().Plan.Objects[1].cle;
   EXPECT_TRUE(std::filesystem::exists(Data() / "cache" / (key + ".img")));
   EXPECT_EQ(images.Requetes(), 1);
-  EXPECT_FALSE(window->ModeSite);
+  EXPECT_FALSE(window->ModeSite());
 
   // The same picture again: taken from the cache.
   Show(UrlSite + "/");
   ClickLink(prefix + images.Site() + "/chaise.jpg&q=autre");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ModeSite(); }, 5000));
   EXPECT_EQ(images.Requetes(), 1);
   EXPECT_EQ(Editor().Plan.Objects[1].cle, key);
 
@@ -192,7 +192,7 @@ TEST_F(WebView, OtherLinksAreFollowed) {
   ClickLink(images.Site() + "/chaise.jpeg");
   ASSERT_TRUE(QTest::qWaitFor([&] { return PageAddress() == images.Site() + "/chaise.jpeg"; }, 5000));
   EXPECT_EQ(Editor().Plan.Objects[1].picture, nullptr);
-  EXPECT_TRUE(window->ModeSite);
+  EXPECT_TRUE(window->ModeSite());
 
   // Without a selected object a picture result is an ordinary link.
   Editor().Plan.Select(0, selNone);
@@ -228,7 +228,7 @@ TEST_F(WebView, TheKeyboardReachesThePagesFields) {
     QTest::keyClick(target, key);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Eval("document.activeElement.value") == "axby"; }, 3000))
       << Eval("document.activeElement.value").toStdString();
-  EXPECT_TRUE(window->ModeSite) << "Backspace did not leave the page";
+  EXPECT_TRUE(window->ModeSite()) << "Backspace did not leave the page";
 }
 
 TEST_F(WebView, SeeMyPlansNeedsALogin) {
@@ -236,10 +236,10 @@ TEST_F(WebView, SeeMyPlansNeedsALogin) {
   window->vrelMenuLabel8Click();
   window->mlChargerPlanClick();
   EXPECT_EQ(prompts().calls.back().text, "Vous devez être connecté pour charger un plan.");
-  EXPECT_FALSE(window->ModeSite);
+  EXPECT_FALSE(window->ModeSite());
   LogIn();
   window->mlChargerPlanClick();
-  EXPECT_TRUE(window->ModeSite);
+  EXPECT_TRUE(window->ModeSite());
   EXPECT_NE(PageAddress().find("/fr/mesplans?t="), std::string::npos) << PageAddress();
 }
 

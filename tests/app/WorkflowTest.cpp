@@ -17,18 +17,18 @@ TEST_F(Workflow, DrawSaveStartAgainReopenAndUndo) {
   Trace({5000, 8000}, {5000, 5000});
   ASSERT_EQ(Editor().Plan.WallCount, 4);
 
-  ClickCommand(window->pAction->vrelMenuLabel3);
+  ClickCommand(window->Panneaux->pAction->vrelMenuLabel3);
   Click({7000, 5000});
   ASSERT_EQ(Editor().Plan.OpeningCount, 1);
-  ClickCommand(window->pAction->vmlAddObjet);
+  ClickCommand(window->Panneaux->pAction->vmlAddObjet);
   Click({6000, 6500});
   ASSERT_EQ(Editor().Plan.ObjectCount, 1);
 
-  QTest::mouseClick(window->pAffichage->cbPiece, Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+  QTest::mouseClick(window->Panneaux->pAffichage->cbPiece, Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
   Click({8000, 7500});
   ASSERT_EQ(Editor().Plan.Selected(selRoom), 1);
-  window->pPiece->ePieceNom->setFocus();
-  QTest::keyClicks(window->pPiece->ePieceNom, "Chambre");
+  window->Panneaux->pPiece->ePieceNom->setFocus();
+  QTest::keyClicks(window->Panneaux->pPiece->ePieceNom, "Chambre");
   Click({4000, 4000});
 
   const std::string file = (Base() / "Chambre.Ostralune").string();
@@ -56,7 +56,7 @@ TEST_F(Workflow, DrawSaveStartAgainReopenAndUndo) {
   Trace({5000, 6500}, {9000, 6500});
   const int32_t walls = Editor().Plan.WallCount;
   ASSERT_GT(walls, 4);
-  ClickCommand(window->pAction->vmlUndo);
+  ClickCommand(window->Panneaux->pAction->vmlUndo);
   EXPECT_EQ(Editor().Plan.WallCount, 4);
   EXPECT_EQ(Editor().Plan.ObjectCount, 1);
 }

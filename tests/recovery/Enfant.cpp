@@ -95,7 +95,7 @@ class TTraceur {
 
   void Executer(const std::string& commande) {
     const int32_t y = 5000 + 700 * ++murs_;
-    Commande(fenetre_.pAction->vrelMenuLabel2);
+    Commande(fenetre_.Panneaux->pAction->vrelMenuLabel2);
     GlisserSouris(fenetre_.Editeur, Ecran({5000, y}), Ecran({9000, y}), commande == kMur);
     Repondre();
   }

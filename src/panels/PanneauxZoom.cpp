@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/fMain.h"
+#include "panels/Panneaux.h"
 
 namespace ostralune {
 
@@ -22,37 +22,35 @@ void ZoomerAutour(TBlomaPlan& plan, TPoint ecran, Changement&& changer) {
 
 }  // namespace
 
-void TfmMain::cbZoomChange() {
-  if (Applying) return;
-  TBlomaPlan& plan = Editeur->Plan;
+void TPanneaux::cbZoomChange() {
+  if (application_) return;
+  TBlomaPlan& plan = editeur_.Plan;
   const int position = pAffichage->tbZoom->value();
   pAffichage->AfficherZoom(position);
   ZoomerAutour(plan, {plan.ViewWidth / 2, plan.ViewHeight / 2}, [&] { plan.zx = plan.zy = position / 1000.0; });
-  Editeur->Repaint();
+  editeur_.Repaint();
 }
 
-void TfmMain::lZoomClick() { pAffichage->tbZoom->setValue(100); }
-
-bool TfmMain::EditorMouseWheel(int delta, TPoint pointer) {
-  TBlomaPlan& plan = Editeur->Plan;
+bool TPanneaux::Molette(int delta, TPoint pointer) {
+  TBlomaPlan& plan = editeur_.Plan;
   ZoomerAutour(plan, pointer, [&] {
     if (delta > 0 && plan.zx < 0.5) plan.zx += 0.005;
     if (delta < 0 && plan.zx > 0.006) plan.zx -= 0.005;
     plan.zy = plan.zx;
   });
   ShowZoom(plan.zx);
-  Editeur->Repaint();
+  editeur_.Repaint();
   return true;
 }
 
-void TfmMain::ShowZoom(double zoom) {
-  Editeur->Plan.zx = Editeur->Plan.zy = zoom;
-  const bool avant = Applying;
-  Applying = true;
+void TPanneaux::ShowZoom(double zoom) {
+  editeur_.Plan.zx = editeur_.Plan.zy = zoom;
+  const bool avant = application_;
+  application_ = true;
   const int position = static_cast<int>(std::lround(zoom * 1000));
   pAffichage->tbZoom->setValue(position);
   pAffichage->AfficherZoom(position);
-  Applying = avant;
+  application_ = avant;
 }
 
 }  // namespace ostralune
