@@ -130,6 +130,10 @@ class TfmMain : public QMainWindow {
   void vmlAddObjetClick();
   void vmlTelemetreLaserClick();
   void vmlUndoClick();
+  void vmlRedoClick();
+  // The menu bar's "Édition" (undo, redo) and "Affichage" (zoom).
+  void CreerMenuEdition();
+  void CreerMenuAffichage();
   void CreerNavigateur();
   std::string PageAccueil(bool avecUserId) const;
   // From 0 to 9999: keeps page addresses out of caches.

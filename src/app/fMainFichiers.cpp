@@ -128,6 +128,8 @@ void TfmMain::CreerBarreDeMenus() {
   fichier->addAction(QStringLiteral("Se déconnecter"), this, [this] { vrelMenuLabel1Click(); });
   fichier->addSeparator();
   fichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
+  CreerMenuEdition();
+  CreerMenuAffichage();
 }
 
 void TfmMain::mlNouveauPlanClick() {

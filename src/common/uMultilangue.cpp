@@ -59,6 +59,13 @@ void ChargerMessages() {
       {"BLOMA_CLIC_ADD_OBJET", "Cliquez pour poser un objet ici"},
       {"BLOMA_OBJET_SUPP_IMAGE", "Etes vous sur de supprimer l'image de cet objet ?"},
       {"BLOMA_OBJET_MANQUE_NOM", "Vous devez indiquer un nom à cet objet avant de rechercher une image."},
+      {"BLOMA_UNDO_ADD_MUR", "Ajout d'un mur"},
+      {"BLOMA_CHAINE_MURS",
+       "Cliquez pour ajouter le mur suivant, ou tapez sa longueur puis Entrée. Échap, double-clic ou clic droit "
+       "pour terminer."},
+      {"BLOMA_LONGUEUR_ILLISIBLE", "Longueur non comprise : tapez par exemple 350, 3,5 m ou 3500 mm."},
+      {"BLOMA_DEP_TROU", "Déplacement de l'ouverture"},
+      {"BLOMA_UNDO_DEP_TROU", "Déplacer une ouverture"},
   };
   for (const auto& m : kMessages) AjouterMessage(m.cle, m.texte);
 }

@@ -13,21 +13,23 @@ namespace ostralune {
 
 namespace {
 
-// A new wall from the snapped point; the drag that follows moves its far
-// end, and the release finishes it.
+// A new wall from the snapped point, or in a chain from the last wall's
+// end to it; the drag that follows moves its far end, and the release
+// finishes it.
 class TTraceTool : public TBlomaTool {
  public:
   void Down(TBloma& e, TPoint pointer) override {
     TBlomaPlan& plan = e.Plan;
     const TPoint p = Snap(plan, PlanPoint(plan, pointer), false, e.Drag().neighbours);
     plan.RequireRoom(2, 1);
-    const int32_t start = plan.FindOrAddCorner(p);
+    const int32_t start = plan.FindOrAddCorner(e.ChainEnd().value_or(p));
     const int32_t end = plan.AddCorner(p);
-    plan.AddWallRecord(start, end, plan.DefaultThickness);
+    const int32_t wall = plan.AddWallRecord(start, end, plan.DefaultThickness);
     plan.Select(end, selCorner);
     e.SetTool(modeSelection);
     TDrag& drag = e.Drag();
     drag.Grab(selCorner, end);
+    drag.tracedWall = wall;
     drag.cornerGrab = {0, 0};
     drag.neighbours = plan.CornerNeighbours(end);
     e.Repaint();

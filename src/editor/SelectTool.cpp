@@ -2,10 +2,13 @@
 // rooms), drag to move what is selected or to pan, release to clean up and
 // journal; hovering shows what a click would take.
 
+#include <cmath>
+
 #include "common/uMultilangue.h"
 #include "editor/HitTest.h"
 #include "editor/Snap.h"
 #include "editor/Tools.h"
+#include "plan/Arith32.h"
 #include "plan/uBlomaMath.h"
 
 namespace ostralune {
@@ -14,6 +17,15 @@ namespace {
 
 TPoint operator+(TPoint a, TPoint b) { return {a.x + b.x, a.y + b.y}; }
 TPoint operator-(TPoint a, TPoint b) { return {a.x - b.x, a.y - b.y}; }
+
+// How far along the wall, from its end A, the point's foot lies.
+int32_t AlongWall(const TBlomaPlan& plan, int32_t wall, TPoint p) {
+  const TPoint a = plan.PointA(wall), b = plan.PointB(wall);
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return 0;
+  return Round(((static_cast<double>(p.x) - a.x) * dx + (static_cast<double>(p.y) - a.y) * dy) / length);
+}
 
 class TSelectTool : public TBlomaTool {
  public:
@@ -34,6 +46,7 @@ class TSelectTool : public TBlomaTool {
   static void DragWall(TBloma& e, TPoint m, int32_t wall);
   static int32_t DuplicateWall(TBloma& e, int32_t wall);
   static void DragObject(TBloma& e, TPoint m, int32_t object);
+  static void DragOpening(TBloma& e, TPoint m, int32_t opening);
   static void Release(TBloma& e);
   static void SplitWallsAt(TBlomaPlan& plan, int32_t corner);
   static void Hover(TBloma& e, TPoint m);
@@ -52,6 +65,9 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
     ClickObject(e, m, object, oldObject);
   } else if (wall != 0 && (hit = OpeningAt(plan, m, wall)) != 0) {
     plan.Select(hit, selOpening);
+    TDrag& drag = e.Drag();
+    drag.Grab(selOpening, hit);
+    drag.openingGrab = plan.Opening(hit).dcoin1 - AlongWall(plan, wall, PlanPoint(plan, m));
   } else if ((hit = CornerAt(plan, m)) != 0) {
     plan.Select(hit, selCorner);
     TDrag& drag = e.Drag();
@@ -120,12 +136,10 @@ void TSelectTool::Drag(TBloma& e, TPoint m) {
     DragWall(e, m, drag.index);
   } else if (drag.target == selObject && plan.ShowObjects && plan.HasObject(drag.index)) {
     DragObject(e, m, drag.index);
+  } else if (drag.target == selOpening && plan.HasOpening(drag.index)) {
+    DragOpening(e, m, drag.index);
   } else {
-    const TPoint moved = m - drag.downPos;
-    plan.x0 = drag.downOrigin.x + moved.x;
-    plan.y0 = drag.downOrigin.y + moved.y;
-    e.Repaint();
-    e.SetHint("BLOMA_DEP_PLAN");
+    e.PanTo(m);
   }
 }
 
@@ -206,6 +220,16 @@ void TSelectTool::DragObject(TBloma& e, TPoint m, int32_t object) {
   e.SetHint("BLOMA_DEP_OBJET");
 }
 
+// Along its wall, held within it.
+void TSelectTool::DragOpening(TBloma& e, TPoint m, int32_t opening) {
+  TBlomaPlan& plan = e.Plan;
+  TTrou& t = plan.Opening(opening);
+  t.dcoin1 = Add32(AlongWall(plan, t.imur, PlanPoint(plan, m)), e.Drag().openingGrab);
+  plan.ClampOpening(opening);
+  e.Repaint();
+  e.SetHint("BLOMA_DEP_TROU");
+}
+
 void TSelectTool::SplitWallsAt(TBlomaPlan& plan, int32_t corner) {
   const TIndexList walls = plan.CornerWalls(corner);
   for (int32_t w : walls.Items()) plan.SplitCrossingWalls(w);
@@ -235,6 +259,10 @@ void TSelectTool::Release(TBloma& e) {
     e.Recentre();
     e.Repaint();
     if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_OBJET"));
+    e.SelectionChanged();
+  } else if (drag.target == selOpening && plan.HasOpening(drag.index) && drag.moved) {
+    e.AddUndo(Traduire("BLOMA_UNDO_DEP_TROU"));
+    // The panel shows where the opening went.
     e.SelectionChanged();
   }
 }

@@ -47,6 +47,7 @@ std::string Uncompress(const std::string& packed, size_t size) {
 void TUndoJournal::Add(const std::string& label, const std::string& planText, TDecalage decalage) {
   Entry entry{label, Compress(planText), planText.size(), decalage};
   entries_.push_back(std::move(entry));
+  redo_.clear();
   ++revision_;
 }
 
@@ -54,15 +55,28 @@ void TUndoJournal::ReplaceLast(const std::string& label, const std::string& plan
   if (entries_.empty()) return Add(label, planText, decalage);
   Entry entry{label, Compress(planText), planText.size(), decalage};
   entries_.back() = std::move(entry);
+  redo_.clear();
   ++revision_;
 }
 
 std::string TUndoJournal::StepBack() {
   if (!CanUndo()) throw std::logic_error("Rien à annuler");
   std::string previous = Snapshot(entries_.size() - 2);
+  redo_.reserve(redo_.size() + 1);
+  redo_.push_back(std::move(entries_.back()));
   entries_.pop_back();
   ++revision_;
   return previous;
+}
+
+std::string TUndoJournal::StepForward() {
+  if (!CanRedo()) throw std::logic_error("Rien à rétablir");
+  std::string next = Uncompress(redo_.back().compressed, redo_.back().size);
+  entries_.reserve(entries_.size() + 1);
+  entries_.push_back(std::move(redo_.back()));
+  redo_.pop_back();
+  ++revision_;
+  return next;
 }
 
 std::string TUndoJournal::Snapshot(size_t i) const {
@@ -72,7 +86,8 @@ std::string TUndoJournal::Snapshot(size_t i) const {
 
 size_t TUndoJournal::StoredBytes() const {
   size_t bytes = 0;
-  for (const Entry& entry : entries_) bytes += entry.compressed.size();
+  for (const auto* list : {&entries_, &redo_})
+    for (const Entry& entry : *list) bytes += entry.compressed.size();
   return bytes;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The undo journal: whole-plan snapshots in the plan's XML text, each with
 // the label of the edit that produced it, kept compressed in memory. The
-// last entry is the current state; undo goes back to the one before.
+// last entry is the current state; undo goes back to the one before and
+// keeps the undone entry for redo, until a new entry drops what could be
+// redone.
 
 #include <cstdint>
 #include <string>
@@ -30,12 +32,19 @@ class TUndoJournal {
   // it throws, nothing changes.
   bool CanUndo() const { return entries_.size() >= 2; }
   std::string StepBack();
+  // The entry the last StepBack undid becomes the last again; its state is
+  // returned. Only when CanRedo(), otherwise std::logic_error; when it
+  // throws, nothing changes.
+  bool CanRedo() const { return !redo_.empty(); }
+  std::string StepForward();
+  const std::string& RedoLabel() const { return redo_.back().label; }
   void Clear() {
     entries_.clear();
+    redo_.clear();
     ++revision_;
   }
-  // Changes with every entry added, undone or cleared: equal revisions mean
-  // the same state of the plan.
+  // Changes with every entry added, undone, redone or cleared: equal
+  // revisions mean the same state of the plan.
   uint64_t Revision() const { return revision_; }
 
   size_t Count() const { return entries_.size(); }
@@ -44,7 +53,7 @@ class TUndoJournal {
   TDecalage LastDecalage() const { return entries_.back().decalage; }
   // The plan text of entry i (std::out_of_range beyond Count()).
   std::string Snapshot(size_t i) const;
-  // Memory the snapshots take, compressed.
+  // Memory the snapshots take, compressed, those to redo included.
   size_t StoredBytes() const;
 
  private:
@@ -55,6 +64,8 @@ class TUndoJournal {
     TDecalage decalage;
   };
   std::vector<Entry> entries_;
+  // Undone entries, the next to redo last.
+  std::vector<Entry> redo_;
   uint64_t revision_ = 0;
 };
 

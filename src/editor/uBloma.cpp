@@ -1,6 +1,6 @@
-// The plan view: construction, painting, input dispatch to the tools, keys,
-// deletion and the guard that keeps a full table from leaving an edit half
-// done.
+// The plan view: construction, painting, mouse input dispatched to the
+// tools, deletion and the guard that keeps a full table from leaving an edit
+// half done.
 
 #include "editor/uBloma.h"
 
@@ -40,8 +40,7 @@ TBloma::~TBloma() = default;
 bool TBloma::ShiftHeld() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
 bool TBloma::CtrlHeld() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
 
-template <typename Edit>
-void TBloma::Guarded(Edit&& edit) {
+void TBloma::Guarded(const std::function<void()>& edit) {
   std::string problem;
   try {
     edit();
@@ -55,6 +54,9 @@ void TBloma::Guarded(Edit&& edit) {
   // comes out whole and canonical; nothing is journalled.
   Mode = modeSelection;
   drag_.buttonDown = false;
+  chaining_ = false;
+  chainEnd_.reset();
+  typed_.clear();
   Plan.Select(0, selNone);
   CleanUp();
   Repaint();
@@ -81,7 +83,9 @@ void TBloma::Render() {
 
 void TBloma::paintEvent(QPaintEvent*) {
   if (buffer_.size() != size()) Render();
-  QPainter(this).drawImage(0, 0, buffer_);
+  QPainter painter(this);
+  painter.drawImage(0, 0, buffer_);
+  PaintTracingAids(painter);
 }
 
 void TBloma::resizeEvent(QResizeEvent*) {
@@ -89,7 +93,10 @@ void TBloma::resizeEvent(QResizeEvent*) {
   Plan.ViewHeight = height();
 }
 
-void TBloma::SetTool(TMode mode) { Mode = mode; }
+void TBloma::SetTool(TMode mode) {
+  if (Mode == modeTelemetre && mode != modeTelemetre) Plan.MeasureStart = Plan.MeasureEnd = kNoPoint;
+  Mode = mode;
+}
 
 void TBloma::SetHint(const std::string& messageKey) { Plan.Status(Traduire(messageKey)); }
 
@@ -100,42 +107,87 @@ void TBloma::SelectionChanged() {
 }
 
 void TBloma::mousePressEvent(QMouseEvent* event) {
-  // Every button acts alike.
+  const TPoint pointer = Pixel(event->position());
+  // A right click ends a chain of walls and adds none.
+  if (chaining_ && event->button() == Qt::RightButton) {
+    EndChain();
+    return;
+  }
+  // Otherwise every button acts alike, but the middle one, which drags the
+  // plan whatever the tool.
+  BeginDrag(pointer);
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() == Qt::MiddleButton)
+    drag_.panning = true;
+  else
+    Guarded([&] { Tool().Down(*this, pointer); });
+}
+
+void TBloma::BeginDrag(TPoint pointer) {
   drag_.buttonDown = true;
   drag_.moved = false;
-  drag_.downPos = Pixel(event->position());
+  drag_.panning = false;
+  drag_.tracedWall = 0;
+  drag_.downPos = pointer;
   drag_.downOrigin = {Plan.x0, Plan.y0};
   drag_.Grab(selNone, 0);
-  setFocus(Qt::MouseFocusReason);
-  Guarded([&] { Tool().Down(*this, drag_.downPos); });
+  drag_.before.Take(Plan);
+  typed_.clear();
 }
 
 void TBloma::mouseMoveEvent(QMouseEvent* event) {
   lastMouse_ = Pixel(event->position());
-  Guarded([&] { Tool().Move(*this, lastMouse_); });
+  if (drag_.panning)
+    PanTo(lastMouse_);
+  else
+    Guarded([&] { Tool().Move(*this, lastMouse_); });
   drag_.moved = true;
+  // The typed length and the chain's next wall follow the pointer.
+  if (!typed_.empty() || (chaining_ && chainEnd_)) update();
+}
+
+void TBloma::PanTo(TPoint pointer) {
+  Plan.x0 = drag_.downOrigin.x + pointer.x - drag_.downPos.x;
+  Plan.y0 = drag_.downOrigin.y + pointer.y - drag_.downPos.y;
+  Repaint();
+  SetHint("BLOMA_DEP_PLAN");
 }
 
 void TBloma::mouseReleaseEvent(QMouseEvent* event) {
-  if (Mode == modeSelection) Guarded([&] { Tool().Up(*this, Pixel(event->position())); });
+  // Only a drag begun here and still under way ends here: not one that
+  // Escape cancelled, a typed length finished, or a chain's double-click.
+  if (drag_.buttonDown && !drag_.panning && Mode == modeSelection) Release(Pixel(event->position()));
   drag_.buttonDown = false;
   drag_.moved = false;
+  drag_.panning = false;
 }
 
-void TBloma::keyPressEvent(QKeyEvent* event) {
-  QWidget::keyPressEvent(event);
-  const int key = event->key();
-  if (key == Qt::Key_Delete) DeleteSelection();
-  if (key == Qt::Key_M) {
-    Mode = modeTracerMur;
-    // The trace tool's cursor and guides appear without moving the mouse.
-    Guarded([&] { Tool().Move(*this, lastMouse_); });
+void TBloma::Release(TPoint pointer) {
+  const int32_t wall = drag_.tracedWall;
+  const bool traced = Plan.HasWall(wall) && Plan.HasCorner(drag_.index);
+  const bool chained = chaining_ && traced && !drag_.moved && Plan.WallLength(wall) >= TBlomaPlan::kShortestWall;
+  // Set before the release moves the plan to its origin, which it follows.
+  if (chaining_ && traced) chainEnd_ = Plan.Corner(drag_.index);
+  // The guides go with the drag.
+  Plan.GuideX = Plan.GuideY = -1;
+  Guarded([&] { Tool().Up(*this, pointer); });
+  if (!chaining_) return;
+  // A wall added by a click of a chain is an edit the click made.
+  if (chained) {
+    AddUndo(Traduire("BLOMA_UNDO_ADD_MUR"));
+    SelectionChanged();
   }
-  if (key == Qt::Key_O) {
-    Mode = modeAjouterOuverture;
-    Repaint();
+  Mode = modeTracerMur;
+  SetHint("BLOMA_CHAINE_MURS");
+}
+
+void TBloma::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The first click of the two added the chain's last wall.
+  if (chaining_) {
+    EndChain();
+    return;
   }
-  if (key == Qt::Key_Z && event->modifiers().testFlag(Qt::ControlModifier) && Journal.CanUndo()) Undo();
+  mousePressEvent(event);
 }
 
 void TBloma::wheelEvent(QWheelEvent* event) {

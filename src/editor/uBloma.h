@@ -9,15 +9,19 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/PlanInfo.h"
 #include "common/Prompts.h"
+#include "editor/DragBackup.h"
 #include "editor/UndoJournal.h"
 #include "plan/uBlomaPlan.h"
 #include "planfile/uBlomaFichier.h"
 #include "render/uBlomaDraw.h"
+
+class QPainter;
 
 namespace ostralune {
 
@@ -50,16 +54,27 @@ std::string RecoveryCopyPath(const std::string& dataFolder);
 struct TDrag {
   bool buttonDown = false;
   bool moved = false;  // the pointer moved since the button went down
-  // A corner, a wall or an object (with its group); anything else pans.
+  // The middle button drags the plan, whatever the tool.
+  bool panning = false;
+  // A corner, a wall, an opening along its wall or an object (with its
+  // group); anything else pans.
   TSelKind target = selNone;
   int32_t index = 0;
+  // The wall whose far end, the grabbed corner, is being traced; 0 when
+  // the drag traces none.
+  int32_t tracedWall = 0;
   TPoint downPos{};     // the pointer when the button went down
   TPoint downOrigin{};  // the view's origin then
   TPoint cornerGrab{};
   TPoint wallGrabA{};
   TPoint wallGrabB{};
+  // The opening's distance from its wall's end A minus the pointer's, in
+  // plan units along the wall.
+  int32_t openingGrab = 0;
   TIndexList neighbours;            // corners next to the grabbed element
   std::vector<TPoint> objectGrabs;  // by object number
+  // The plan as it was when the button went down, for Escape.
+  TDragBackup before;
 
   void Grab(TSelKind kind, int32_t element) {
     target = kind;
@@ -103,13 +118,33 @@ class TBloma : public QWidget {
 
   // Renders the whole plan into the off-screen image and shows it now.
   void Repaint();
+  // The range finder's line goes with its tool.
   void SetTool(TMode mode);
+  // A tool the user chose: a chain of walls under way ends first.
+  void ChooseTool(TMode mode);
   void SetHint(const std::string& messageKey);
   void SetCursorShape(Qt::CursorShape shape);
   void SelectionChanged();
 
   void DeleteSelection();
   void ClearSelection();
+
+  // Escape: a drag under way is cancelled, the plan as it was before it and
+  // nothing journalled; otherwise a chain of walls ends, or a tool returns
+  // to selection.
+  void Escape();
+  // Walls traced end to end: the first dragged as with M, then each click
+  // adds one from the end of the last to the click.
+  void StartChain();
+  void EndChain();
+  bool Chaining() const { return chaining_; }
+  // Where the chain's next wall starts, once it has a wall.
+  std::optional<TPoint> ChainEnd() const { return chainEnd_; }
+  // A length typed while a new wall is traced, shown beside the pointer;
+  // Enter ends the wall at that length. ReadLength reads it as the length
+  // boxes do, in plan units (nothing when it is no length).
+  const std::string& TypedLength() const { return typed_; }
+  std::function<std::optional<int32_t>(const std::string& text)> ReadLength;
 
   // Records the plan as it is now and refreshes the recovery copy. Edits
   // that give the same non-empty merge key one after the other (a name
@@ -119,6 +154,8 @@ class TBloma : public QWidget {
   // the same scale, and what the undone edit did not move stays where it is
   // on screen.
   void Undo();
+  // What the last undo took back, again; the view stays likewise.
+  void Redo();
   void ClearUndo();
 
   // The picture the user chose for an object: from the cache, or fetched
@@ -135,6 +172,8 @@ class TBloma : public QWidget {
 
   // The release's move of the plan to its origin, the view following.
   void Recentre();
+  // The view's origin follows the pointer from where it was at button-down.
+  void PanTo(TPoint pointer);
 
   // The release's clean-up: short and duplicate walls, shared corners,
   // openings within their walls, outlines and rooms.
@@ -150,16 +189,28 @@ class TBloma : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The editor's own keys reach it before the window's shortcuts.
+  bool event(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   TBlomaTool& Tool() { return *tools_[Mode]; }
   // Runs an edit; a full table ends it with a message, the plan cleaned up
   // and consistent, and nothing journalled.
-  template <typename Edit>
-  void Guarded(Edit&& edit);
+  void Guarded(const std::function<void()>& edit);
   void WriteRecoveryCopy(const std::string& planText);
+  // The journal's state in the document; the view stays where the user put it.
+  void RestoreSnapshot(const std::string& planText, TDecalage decalage);
+  void BeginDrag(TPoint pointer);
+  // The select tool's release; a chain goes on from the new wall's end.
+  void Release(TPoint pointer);
+  // A key typed into the length being typed; false when it is not one.
+  bool TypeLength(QKeyEvent* event);
+  void ApplyTypedLength();
+  // Over the rendered plan: the chain's next wall and the typed length.
+  void PaintTracingAids(QPainter& painter) const;
   void DeleteSelected(TSelKind kind, int32_t count, const char* question, const char* label,
                       const std::function<void(int32_t)>& remove);
   // Renders the whole plan into the off-screen image.
@@ -168,6 +219,10 @@ class TBloma : public QWidget {
   TPrompts& prompts_;
   TDrag drag_;
   TPoint lastMouse_{};  // the pointer's last position over the view
+  bool chaining_ = false;
+  // The end of the chain's last wall, once there is one.
+  std::optional<TPoint> chainEnd_;
+  std::string typed_;
   std::string mergeKey_;
   TDecalage decalage_;
   std::array<std::unique_ptr<TBlomaTool>, 5> tools_;

@@ -39,20 +39,33 @@ void TBloma::WriteRecoveryCopy(const std::string& planText) {
 
 void TBloma::Undo() {
   if (!Journal.CanUndo()) return;
-  // The snapshot holds the view of its time; undo gives back the plan only.
+  const std::string text = Journal.StepBack();
+  RestoreSnapshot(text, Journal.LastDecalage());
+}
+
+void TBloma::Redo() {
+  if (!Journal.CanRedo()) return;
+  const std::string text = Journal.StepForward();
+  RestoreSnapshot(text, Journal.LastDecalage());
+}
+
+// The snapshot holds the view of its time; undo and redo give back the plan
+// only. A chain's last wall may be gone: the chain ends.
+void TBloma::RestoreSnapshot(const std::string& planText, TDecalage decalage) {
+  EndChain();
+  Plan.MeasureStart = Plan.MeasureEnd = kNoPoint;
   const auto [x0, y0, zx, zy] = std::tuple(Plan.x0, Plan.y0, Plan.zx, Plan.zy);
-  PlanFile.LireXml(Journal.StepBack());
-  const TDecalage avant = Journal.LastDecalage();
+  PlanFile.LireXml(planText);
   try {
     // The snapshot's coordinates lie where the releases since then moved
     // the plan from: the view follows them back.
-    const int32_t ex = Add32(x0, Round(static_cast<double>(decalage_.x - avant.x) * zx));
-    const int32_t ey = Add32(y0, Round(static_cast<double>(decalage_.y - avant.y) * zy));
+    const int32_t ex = Add32(x0, Round(static_cast<double>(decalage_.x - decalage.x) * zx));
+    const int32_t ey = Add32(y0, Round(static_cast<double>(decalage_.y - decalage.y) * zy));
     std::tie(Plan.x0, Plan.y0, Plan.zx, Plan.zy) = std::tuple(ex, ey, zx, zy);
   } catch (const std::overflow_error&) {
     // Too far to follow: the snapshot's own view.
   }
-  decalage_ = avant;
+  decalage_ = decalage;
   mergeKey_.clear();
   Plan.Select(0, selNone);
   Repaint();
@@ -63,6 +76,7 @@ void TBloma::Recentre() {
   const TPoint d = Plan.Recentre();
   decalage_.x += d.x;
   decalage_.y += d.y;
+  if (chainEnd_) chainEnd_ = TPoint{Add32(chainEnd_->x, d.x), Add32(chainEnd_->y, d.y)};
 }
 
 void TBloma::ClearUndo() {

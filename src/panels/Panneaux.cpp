@@ -1,6 +1,9 @@
 #include "panels/Panneaux.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/uCommun.h"
@@ -44,6 +47,7 @@ TPanneaux::TPanneaux(TBloma& editeur, TPrompts& prompts, TvrelMenu& menu)
   menu_.AddSection(pObjet->Panneau, QStringLiteral("Objet"), true);
   menu_.AddSection(pPiece->Panneau, QStringLiteral("Pièce"), true);
   pAction->vmlUndo->hide();
+  pAction->vmlRedo->hide();
   Relier();
 }
 
@@ -51,11 +55,13 @@ TPanneaux::TPanneaux(TBloma& editeur, TPrompts& prompts, TvrelMenu& menu)
 TPanneaux::~TPanneaux() {
   editeur_.OnSelectChange = nullptr;
   editeur_.OnMouseWheel = nullptr;
+  editeur_.ReadLength = nullptr;
 }
 
 void TPanneaux::Relier() {
   editeur_.OnSelectChange = [this] { SelectionChange(); };
   editeur_.OnMouseWheel = [this](Qt::KeyboardModifiers, int delta, TPoint pointer) { return Molette(delta, pointer); };
+  editeur_.ReadLength = [this](const std::string& texte) { return LireLongueur(texte); };
   for (QComboBox* ab : {pMur->cbMurPointAB, pTrou->cbTrouPointAB})
     connect(ab, &QComboBox::activated, this, [this] { SelectionChange(); });
   for (TUnitEdit* entree : {pMur->ueMurLong, pMur->ueMurEpais})
@@ -144,11 +150,27 @@ void TPanneaux::Arranger() {
 }
 
 bool TPanneaux::MontrerAnnuler() {
-  const bool annuler = editeur_.Journal.CanUndo();
-  const bool change = pAction->vmlUndo->isHidden() == annuler;
+  const TUndoJournal& journal = editeur_.Journal;
+  const bool annuler = journal.CanUndo();
+  const bool retablir = journal.CanRedo();
+  const bool change = pAction->vmlUndo->isHidden() == annuler || pAction->vmlRedo->isHidden() == retablir;
   pAction->vmlUndo->setVisible(annuler);
-  if (annuler) pAction->vmlUndo->setToolTip(QString::fromStdString(editeur_.Journal.LastLabel()));
+  pAction->vmlRedo->setVisible(retablir);
+  if (annuler) pAction->vmlUndo->setToolTip(QString::fromStdString(journal.LastLabel()));
+  if (retablir) pAction->vmlRedo->setToolTip(QString::fromStdString("Rétablir : " + journal.RedoLabel()));
   return change;
+}
+
+std::optional<int32_t> TPanneaux::LireLongueur(const std::string& texte) const {
+  const TUnitEdit& longueur = *pMur->ueMurLong;
+  const TTexteLu lu = longueur.ParseText(texte);
+  const bool uniteTapee =
+      std::any_of(texte.begin(), texte.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  if (uniteTapee && longueur.UniteRefusee(lu.Unite)) return std::nullopt;
+  const double mm = longueur.VersBase(lu.Nombre, uniteTapee ? lu.Unite : longueur.Unite());
+  // Longer than any plan can hold is no length either.
+  if (!(mm >= 1 && mm <= 1e8)) return std::nullopt;
+  return static_cast<int32_t>(std::lround(mm));
 }
 
 int32_t TPanneaux::ElementAffiche(TSelKind kind) const {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/Prompts.h"
@@ -56,6 +57,11 @@ class TPanneaux : public QObject {
   // Fits every section to its shown controls, then lays the menu out.
   void Arranger();
   void ShowZoom(double zoom);
+  // Ctrl++ and Ctrl+-: the zoom of so many wheel notches, about the view's
+  // centre.
+  void ZoomerDe(int crans);
+  // "Ajuster à la fenêtre": the whole plan in the view, with a margin.
+  void AjusterALaFenetre();
   // Ticks "Objets" of the display panel, for the tools that need them shown.
   void MontrerObjets();
   // Every edit of the plan is journalled when it is made; edits of one
@@ -78,9 +84,12 @@ class TPanneaux : public QObject {
   // panels are being filled; true when it changed the plan, which is then
   // repainted.
   bool EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>& ecrire);
-  // "Annuler" with the last entry's label, when there is one to undo; true
-  // when it came or went.
+  // "Annuler" with the last entry's label, when there is one to undo, and
+  // "Rétablir" likewise; true when one came or went.
   bool MontrerAnnuler();
+  // A length typed while tracing, as the wall's length box reads it: a
+  // number alone is in the unit that box shows.
+  std::optional<int32_t> LireLongueur(const std::string& texte) const;
   void sPieceCouleurMouseDown();
   void cbVoirClick();
   void vmlObjetDupliqueClick();
@@ -89,6 +98,8 @@ class TPanneaux : public QObject {
   // wheel about the pointer.
   void cbZoomChange();
   bool Molette(int delta, TPoint pointer);
+  // The zoom times `ratio` about the view pixel `centre`, within the limits.
+  void Zoomer(double ratio, TPoint centre);
 
   TBloma& editeur_;
   TPrompts& prompts_;

@@ -1,5 +1,5 @@
 #pragma once
-// The editing commands: the tools and undo.
+// The editing commands: the tools, undo and redo.
 
 #include <QWidget>
 
@@ -16,8 +16,9 @@ class TpAction {
   TvrelMenuLabel* vrelMenuLabel3;
   TvrelMenuLabel* vmlAddObjet;
   TvrelMenuLabel* vmlTelemetreLaser;
-  // Its tip names the edit it would undo.
+  // Their tips name the edit they would undo and redo.
   TvrelMenuLabel* vmlUndo;
+  TvrelMenuLabel* vmlRedo;
 };
 
 }  // namespace ostralune

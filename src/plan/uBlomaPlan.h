@@ -90,6 +90,8 @@ class TBlomaPlan {
   static constexpr int32_t kMaxObjects = 1000;
   // Rooms are detected only below 250 walls.
   static constexpr int32_t kMaxRoomWalls = 249;
+  // A wall shorter than this is no wall: the clean-up removes it.
+  static constexpr int32_t kShortestWall = 100;
 
   TBlomaPlan();
   TBlomaPlan(const TBlomaPlan&) = delete;

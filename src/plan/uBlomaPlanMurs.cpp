@@ -76,7 +76,7 @@ void TBlomaPlan::SplitCrossingWalls(int32_t w) {
 
 void TBlomaPlan::RemoveDegenerateWalls() {
   for (int32_t i = 1; i <= WallCount;) {
-    if (Distance(PointA(i), PointB(i)) < 100)
+    if (Distance(PointA(i), PointB(i)) < kShortestWall)
       DeleteWall(i);
     else
       ++i;

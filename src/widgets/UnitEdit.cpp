@@ -12,10 +12,11 @@ namespace ostralune {
 
 namespace {
 
-// The entry box leaves this much room on its right; the up/down buttons
-// stand at its start and are narrower still.
+// The entry box leaves this much room on its right for the up/down
+// buttons, as wide as the platform's spin box buttons so that they can be
+// clicked.
 constexpr int kMargeBoutons = 14;
-constexpr int kLargeurBoutons = 2;
+constexpr int kLargeurBoutons = kMargeBoutons;
 
 const QColor kCouleurValide(0, 128, 0);
 const QColor kCouleurRefusee(128, 0, 0);

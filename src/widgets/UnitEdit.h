@@ -30,6 +30,8 @@ class TUnitEdit : public QWidget, public TUnitEditSettings {
   // unit, unconverted.
   int32_t ValueInt() const;
   void SetValueInt(int32_t n);
+  // The unit the value shows in (empty when units are not allowed).
+  const std::string& Unite() const { return UniteCourante; }
   // The shown text; writing reads it as if typed.
   std::string ValueStr() const;
   void SetValueStr(const std::string& texte);

@@ -86,6 +86,25 @@ TEST_F(GuideScreenshot, DrawingWalls) {
   Shot("mur", *window);
 }
 
+TEST_F(GuideScreenshot, ChainedWallsWithATypedLength) {
+  Start();
+  ShowAll();
+  Frame(0.09, {4500, 4500});
+  QTest::keyClick(&Editor(), Qt::Key_M, Qt::ShiftModifier);
+  Drag({5000, 5000}, {11000, 5000});
+  QTest::mouseClick(&Editor(), Qt::LeftButton, Qt::NoModifier, At({11000, 10000}));
+  // The next wall, dashed, towards the pointer, away from the guides.
+  QTest::mouseMove(&Editor(), At({7500, 9200}));
+  QTest::keyClicks(&Editor(), "6 m");
+  ASSERT_EQ(Editor().TypedLength(), "6 m");
+  Shot("chaine", *window);
+  QTest::mouseMove(&Editor(), At({7000, 10000}));
+  QTest::keyClick(&Editor(), Qt::Key_Return);
+  QTest::keyClick(&Editor(), Qt::Key_Escape);
+  ASSERT_EQ(Editor().Plan.WallCount, 3);
+  EXPECT_EQ(Editor().Plan.WallLength(3), 6000);
+}
+
 TEST_F(GuideScreenshot, FurnishedFlat) {
   OpenFurnishedFlat();
   TBlomaPlan& plan = Editor().Plan;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,19 @@ class MainWindowFixture : public ::testing::Test, protected MainSurLePlan {
   void DrawWall() {
     Editor().Plan.AddWall({5000, 5000}, {5000 + 3000 * ++walls_, 5000});
     Editor().AddUndo("Tracer un mur");
+  }
+
+  // The window as the one the user works in: its shortcuts answer.
+  void Activate() const {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // The menu bar's command of that caption, or null.
+  QAction* MenuAction(const QString& caption) const {
+    for (QAction* action : window->menuBar()->findChildren<QAction*>())
+      if (action->text() == caption) return action;
+    return nullptr;
   }
 
   // A wall traced with the "Tracer un mur" command.

@@ -87,8 +87,7 @@ TEST_F(SideMenu, UndoKeepsTheZoomAndThePan) {
 
 TEST_F(SideMenu, AfterASideMenuCommandTheKeysReachThePlan) {
   Start();
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Activate();
   Trace({5000, 5000}, {9000, 5000});
   Trace({9000, 5000}, {9000, 8000});
   window->Panneaux->pObjet->eObjetNom->setFocus();  // the keyboard somewhere in the menu

@@ -254,9 +254,7 @@ TEST_F(WebView, LoggingOutEndsTheSession) {
   ASSERT_NE(pageText().find("Connecté en tant que alice"), std::string::npos) << pageText();
 
   prompts().calls.clear();
-  QAction* seDeconnecter = nullptr;
-  for (QAction* action : window->menuBar()->findChildren<QAction*>())
-    if (action->text() == "Se déconnecter") seDeconnecter = action;
+  QAction* seDeconnecter = MenuAction("Se déconnecter");
   ASSERT_NE(seDeconnecter, nullptr);
   seDeconnecter->trigger();  // the account dialog cancelled
   ASSERT_EQ(prompts().calls.size(), 1u);

@@ -329,7 +329,8 @@ TEST_P(OtherButtons, DragACornerLikeTheLeftButton) {
   EXPECT_FALSE(f.editor->Drag().buttonDown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtons, ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+// The middle button drags the plan instead: see the editing comfort tests.
+INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtons, ::testing::Values(Qt::LeftButton, Qt::RightButton));
 
 struct HoverCase {
   const char* name;

@@ -118,7 +118,9 @@ TEST(UndoJournal, KeepsTheLargestPlanWholeAndSmall) {
   journal.Add("D\xE9placer un mur", text);
   EXPECT_EQ(journal.StoredBytes(), 2 * one);
   EXPECT_EQ(journal.StepBack(), text);
-  EXPECT_EQ(journal.StoredBytes(), one);
+  EXPECT_EQ(journal.StoredBytes(), 2 * one) << "the undone entry is kept for redo";
+  journal.Add("D\xE9placer un coin", text);
+  EXPECT_EQ(journal.StoredBytes(), 2 * one) << "a new entry drops what could be redone";
 }
 
 }  // namespace

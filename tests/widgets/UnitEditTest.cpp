@@ -293,7 +293,7 @@ TEST_F(UnitEditFixture, LayoutPutsTheCaptionAboveTheBoxAndButtonsOnItsRight) {
     EXPECT_GT(h, 0);
     EXPECT_EQ(ue.height(), c + h);
     EXPECT_EQ(boite->geometry(), QRect(0, c, 106, h));
-    EXPECT_EQ(boutons->geometry(), QRect(106, c, 2, h));
+    EXPECT_EQ(boutons->geometry(), QRect(106, c, 14, h)) << "buttons wide enough to click";
     EXPECT_EQ(legende->pos(), QPoint(0, 0));
     EXPECT_EQ(legende->text().toStdString(), caption);
   }
