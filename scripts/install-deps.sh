@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   libxml2-dev libssl-dev libpng-dev zlib1g-dev libsqlite3-dev libcpp-httplib-dev libicu-dev
-  qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-dejavu-core
+  qt6-base-dev qt6-webengine-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+  poppler-utils appstream desktop-file-utils
   locales
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format

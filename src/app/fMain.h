@@ -6,14 +6,19 @@
 // the recovery copy of a normal exit.
 
 #include <QMainWindow>
+#include <QMenu>
+#include <QPrinter>
 #include <QStackedWidget>
 #include <QWebEngineView>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Navigateur.h"
 #include "common/Prompts.h"
 #include "editor/uBloma.h"
+#include "impression/PagePlan.h"
 #include "panels/Panneaux.h"
 #include "widgets/vrelMenu.h"
 #include "widgets/vrelMenuLabel.h"
@@ -103,6 +108,15 @@ class TfmMain : public QMainWindow {
 
   void mlNouveauPlanClick();
   void vmlNouveauOfflineClick();
+  // The plan on paper and in other formats, at a true scale.
+  void ImprimerClick();
+  void ApercuClick();
+  void ExporterPdfClick();
+  void ExporterSvgClick();
+  void ExporterPngClick();
+  // One page on the printer, at 1:K (0: the largest scale that fits); false,
+  // with a message, when the plan does not fit the page at 1:K.
+  bool ImprimerPlan(QPrinter& imprimante, int k);
   void vmlOuvrirOfflineClick();
   // True when the plan was written.
   bool vmlEnregistrerOfflineClick();
@@ -134,6 +148,14 @@ class TfmMain : public QMainWindow {
   // The menu bar's "Édition" (undo, redo) and "Affichage" (zoom).
   void CreerMenuEdition();
   void CreerMenuAffichage();
+  void AjouterCommandesImpression(QMenu& fichier);
+  // The title of the plan and today's date, above the plan on paper.
+  TCartouche Cartouche() const;
+  // The scale a print is made at; nothing, with a message, when there is
+  // nothing to print or the user cancelled.
+  std::optional<int> EchelleAImprimer();
+  // Asks for the file and writes the document made by `document` there.
+  void Exporter(const std::string& extension, const std::function<std::string()>& document);
   void CreerNavigateur();
   std::string PageAccueil(bool avecUserId) const;
   // From 0 to 9999: keeps page addresses out of caches.

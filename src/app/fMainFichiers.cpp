@@ -122,6 +122,8 @@ void TfmMain::CreerBarreDeMenus() {
   fichier->addAction(QStringLiteral("Enregistrer sous..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
                      [this] { vmlEnregistrerSousOfflineClick(); });
   fichier->addSeparator();
+  AjouterCommandesImpression(*fichier);
+  fichier->addSeparator();
   fichier->addAction(QStringLiteral("Voir mes plans sur internet"), this, [this] { mlChargerPlanClick(); });
   fichier->addAction(QStringLiteral("Enregistrer sur Internet"), this, [this] { SauverPlanClick(); });
   fichier->addAction(QStringLiteral("Aide et site Internet"), this, [this] { vmlMajClick(); });

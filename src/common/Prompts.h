@@ -11,6 +11,17 @@ namespace ostralune {
 // The answer to a question that can also be cancelled.
 enum class TReponse { Oui, Non, Annuler };
 
+// How the plan is printed or exported: at 1:K, K of 0 for the largest of
+// the offered scales that fits ("Ajuster à la page"); for a PDF, on that
+// paper ("A4", "A3", "A5", "Letter") in that orientation (nothing: the one
+// the plan fits best).
+enum class TSortie { Impression, Pdf, Svg };
+struct TChoixSortie {
+  int echelle = 0;
+  std::string papier = "A4";
+  std::optional<bool> paysage;
+};
+
 class TPrompts {
  public:
   virtual ~TPrompts() = default;
@@ -28,6 +39,13 @@ class TPrompts {
   // The plan file chosen in the open or save dialog; empty when cancelled.
   virtual std::string AskOpenFile() = 0;
   virtual std::string AskSaveFile() = 0;
+  // The file an export is written to, of that extension ("pdf", "svg",
+  // "png"); empty when cancelled.
+  virtual std::string AskExportFile(const std::string& extension) = 0;
+  // The scale of a print or an export ("Ajuster à la page" only where there
+  // is a page), and for a PDF the paper and its orientation; nothing when
+  // cancelled.
+  virtual std::optional<TChoixSortie> AskOutput(TSortie sortie) = 0;
   // The message dialog, modal, with or without its "Ne plus afficher" box;
   // true when it was closed with OK and the box ticked, false when closed by
   // its title bar.

@@ -18,9 +18,11 @@ QColor Colour(TArgb argb) { return QColor::fromRgba(argb); }
 
 QString QtText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QFont Verdana(int pixels) {
+// On paper the texts are searched and copied: shaping would turn "fl" or
+// "ff" into ligatures that no search finds.
+QFont Verdana(int pixels, bool sansLigatures) {
   QFont font(QStringLiteral("Verdana"));
-  font.setStyleHint(QFont::SansSerif);
+  font.setStyleHint(QFont::SansSerif, sansLigatures ? QFont::PreferNoShaping : QFont::PreferDefault);
   font.setPixelSize(pixels);
   return font;
 }
@@ -64,8 +66,25 @@ QPainterPath ArcPath(double x, double y, double w, double h, double start, doubl
 
 }  // namespace
 
-TQtGraphics2D::TQtGraphics2D(QImage& image) {
-  if (image.isNull() || !painter_.begin(&image)) return;
+TQtGraphics2D::TQtGraphics2D(QPaintDevice& device, const QTransform& base)
+    : painter_(own_), shared_(false), base_(base) {
+  if (device.paintEngine() == nullptr || !painter_.begin(&device)) return;
+  Begin();
+}
+
+TQtGraphics2D::TQtGraphics2D(QPainter& painter, const QTransform& base)
+    : painter_(painter), shared_(true), base_(base) {
+  if (!painter_.isActive()) return;
+  painter_.save();
+  Begin();
+}
+
+TQtGraphics2D::~TQtGraphics2D() {
+  if (shared_ && painter_.isActive()) painter_.restore();
+}
+
+void TQtGraphics2D::Begin() {
+  sansLigatures_ = painter_.device()->devType() != QInternal::Image;
   // GDI+ scales images bilinearly whatever the smoothing mode.
   painter_.setRenderHint(QPainter::SmoothPixmapTransform);
   SetAntiAlias(false);
@@ -99,7 +118,7 @@ TStatus TQtGraphics2D::ScaleWorldTransform(float sx, float sy) {
 
 TStatus TQtGraphics2D::ResetWorldTransform() {
   // Qt puts pixel centres at half coordinates, GDI+ at whole ones.
-  return Paint([&] { painter_.setTransform(QTransform::fromTranslate(0.5, 0.5)); });
+  return Paint([&] { painter_.setTransform(QTransform::fromTranslate(0.5, 0.5) * base_); });
 }
 
 QPen TQtGraphics2D::QtPen(const TPen& pen) const {
@@ -123,13 +142,13 @@ TStatus TQtGraphics2D::Stroke(const TPen& pen, const QPainterPath& path) {
   return Paint([&] { painter_.strokePath(path, QtPen(pen)); });
 }
 
-// The hatch as one texture of both colours, laid on the device grid: the
+// The hatch as one texture of both colours, laid on the pixel grid: the
 // brush follows the inverse of the world transform, so the pattern starts at
 // the device origin whatever frame the shape is drawn in.
 QBrush TQtGraphics2D::QtBrush(const TBrush& brush) const {
   if (brush.hatch == THatch::None) return QBrush(Colour(brush.colour));
   QBrush textured(HatchTile(brush.colour, brush.background));
-  textured.setTransform(painter_.transform().inverted());
+  textured.setTransform(QTransform::fromScale(base_.m11(), base_.m22()) * painter_.transform().inverted());
   return textured;
 }
 
@@ -196,7 +215,7 @@ TStatus TQtGraphics2D::DrawPath(const TPen& pen, const TPath& path) { return Str
 TStatus TQtGraphics2D::MeasureString(const std::string& text, const TFont& font, float x, float y, TRectF& box) {
   if (!font.Valid()) return TStatus::InvalidParameter;
   return Paint([&] {
-    const QFontMetricsF metrics(Verdana(font.pixels), painter_.device());
+    const QFontMetricsF metrics(Verdana(font.pixels, sansLigatures_), painter_.device());
     box = {x, y, static_cast<float>(metrics.horizontalAdvance(QtText(text))), static_cast<float>(metrics.height())};
   });
 }
@@ -204,7 +223,7 @@ TStatus TQtGraphics2D::MeasureString(const std::string& text, const TFont& font,
 TStatus TQtGraphics2D::DrawString(const std::string& text, const TFont& font, const TRectF& layout, TArgb colour) {
   if (!font.Valid()) return TStatus::InvalidParameter;
   return Paint([&] {
-    const QFont qfont = Verdana(font.pixels);
+    const QFont qfont = Verdana(font.pixels, sansLigatures_);
     const double ascent = QFontMetricsF(qfont, painter_.device()).ascent();
     painter_.setFont(qfont);
     painter_.setPen(Colour(colour));

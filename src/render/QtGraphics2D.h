@@ -1,10 +1,11 @@
 #pragma once
-// The 2D layer on a QPainter drawing into an image.
+// The 2D layer on a QPainter drawing into an image, or onto any paint device
+// (a PDF page, an SVG document, a printer) at so many device units a pixel.
 // - Integer coordinates fall on pixel centres: the painter keeps a base
 //   translation of half a pixel under the world transform.
 // - A pen thinner than one device pixel under the current transform (judged
 //   by the transform's mean scale) is drawn one pixel wide.
-// - The hatch is Qt's backward-diagonal pattern ("/"), laid on the device
+// - The hatch is Qt's backward-diagonal pattern ("/"), laid on the pixel
 //   grid whatever the world transform, over its opaque background colour.
 // - Images are always drawn with smooth (bilinear) scaling; anti-aliasing
 //   covers shapes and text.
@@ -22,9 +23,18 @@ namespace ostralune {
 
 class TQtGraphics2D : public TGraphics2D {
  public:
-  // Draws into `image`, which must outlive this object. A null image leaves
-  // the painter inactive: every call then fails with GenericError.
-  explicit TQtGraphics2D(QImage& image);
+  // Draws onto `device`, which must outlive this object, through `base`
+  // from pixels to device units. A device that cannot be painted (a null
+  // image) leaves the painter inactive: every call then fails with
+  // GenericError.
+  explicit TQtGraphics2D(QPaintDevice& device, const QTransform& base = {});
+  // Draws with a painter already active on its device (a page that other
+  // texts share), which must outlive this object; its state is saved and
+  // given back.
+  TQtGraphics2D(QPainter& painter, const QTransform& base);
+  ~TQtGraphics2D() override;
+  TQtGraphics2D(const TQtGraphics2D&) = delete;
+  TQtGraphics2D& operator=(const TQtGraphics2D&) = delete;
 
   TStatus SetAntiAlias(bool on) override;
 
@@ -59,7 +69,13 @@ class TQtGraphics2D : public TGraphics2D {
   const QImage& HatchTile(TArgb fore, TArgb back) const;
   QPen QtPen(const TPen& pen) const;
 
-  QPainter painter_;
+  void Begin();
+
+  QPainter own_;
+  QPainter& painter_;
+  bool shared_;
+  QTransform base_;
+  bool sansLigatures_ = false;
   mutable std::unordered_map<uint64_t, QImage> hatchTiles_;
 };
 

@@ -11,35 +11,10 @@
 #include "plan/Arith32.h"
 #include "render/PngImage.h"
 #include "render/QtGraphics2D.h"
+#include "render/VueSauvee.h"
 #include "render/uBlomaDraw.h"
 
 namespace ostralune {
-
-namespace {
-
-// The view state a pass reads, put back however the pass ends.
-class SavedView {
- public:
-  explicit SavedView(TBlomaPlan& plan)
-      : plan_(plan), x0_(plan.x0), y0_(plan.y0), w_(plan.ViewWidth), h_(plan.ViewHeight), zx_(plan.zx), zy_(plan.zy) {}
-  ~SavedView() {
-    plan_.x0 = x0_;
-    plan_.y0 = y0_;
-    plan_.ViewWidth = w_;
-    plan_.ViewHeight = h_;
-    plan_.zx = zx_;
-    plan_.zy = zy_;
-  }
-  SavedView(const SavedView&) = delete;
-  SavedView& operator=(const SavedView&) = delete;
-
- private:
-  TBlomaPlan& plan_;
-  int32_t x0_, y0_, w_, h_;
-  double zx_, zy_;
-};
-
-}  // namespace
 
 std::string TBlomaDraw::MakeImage(int scale, bool withFooter) {
   if (plan_.CornerCount == 0) throw std::overflow_error("Le plan n'a aucun mur : il n'y a rien à mettre dans l'image.");
@@ -51,7 +26,7 @@ std::string TBlomaDraw::MakeImage(int scale, bool withFooter) {
   if (image.isNull()) throw std::runtime_error("L'image du plan est trop grande pour être créée.");
   image.fill(Qt::white);
   {
-    const SavedView saved(plan_);
+    const TVueSauvee saved(plan_);
     plan_.ViewWidth = width;
     plan_.ViewHeight = height;
     plan_.x0 = Round((1000.0 - box.left) * s);

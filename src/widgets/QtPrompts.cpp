@@ -3,8 +3,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <map>
 
 #include "common/Identite.h"
+#include "widgets/ChoixSortie.h"
 #include "widgets/TexteAffiche.h"
 #include "widgets/fAide.h"
 
@@ -62,6 +64,20 @@ std::optional<uint32_t> TQtPrompts::AskColour(uint32_t initial) {
 std::string TQtPrompts::AskOpenFile() { return ChoisirPlan(parent_, QFileDialog::AcceptOpen); }
 
 std::string TQtPrompts::AskSaveFile() { return ChoisirPlan(parent_, QFileDialog::AcceptSave); }
+
+std::string TQtPrompts::AskExportFile(const std::string& extension) {
+  static const std::map<std::string, QString> kFiltres = {{"pdf", QStringLiteral("Document PDF (*.pdf)")},
+                                                          {"svg", QStringLiteral("Image SVG (*.svg)")},
+                                                          {"png", QStringLiteral("Image PNG (*.png)")}};
+  const auto filtre = kFiltres.find(extension);
+  QFileDialog dialog(parent_, Titre(), QString(), filtre != kFiltres.end() ? filtre->second : QString());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromStdString(extension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<TChoixSortie> TQtPrompts::AskOutput(TSortie sortie) { return ChoisirSortie(parent_, sortie); }
 
 bool TQtPrompts::ShowHelp(const std::string& text, bool withBox) {
   TfmAide dialog(parent_);

@@ -16,6 +16,8 @@ class TQtPrompts : public TPrompts {
   std::optional<uint32_t> AskColour(uint32_t initial) override;
   std::string AskOpenFile() override;
   std::string AskSaveFile() override;
+  std::string AskExportFile(const std::string& extension) override;
+  std::optional<TChoixSortie> AskOutput(TSortie sortie) override;
   bool ShowHelp(const std::string& text, bool withBox) override;
   void ShowError(const std::string& text) override;
 

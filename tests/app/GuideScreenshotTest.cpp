@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <map>
 
@@ -132,6 +134,27 @@ TEST_F(GuideScreenshot, RangeFinder) {
   QTest::mouseEvent(QTest::MouseMove, &Editor(), Qt::NoButton, Qt::NoModifier, At({west + 140, 9000}));
   ASSERT_NE(plan.MeasureEnd, kNoPoint);
   Shot("telemetre", *window);
+}
+
+TEST_F(GuideScreenshot, PrintPreview) {
+  OpenFurnishedFlat();
+  prompts().outputs = {TChoixSortie{50, "A4", std::nullopt}};
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(apercu, nullptr);
+    apercu->resize(900, 640);
+    auto* page = apercu->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(page, nullptr);
+    page->setLandscapeOrientation();
+    page->fitInView();
+    QTest::qWait(100);
+    shown = page->pageCount() == 1;
+    Shot("apercu", *apercu);
+    apercu->reject();
+  });
+  window->ApercuClick();
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(GuideScreenshot, FilesAndRecovery) {

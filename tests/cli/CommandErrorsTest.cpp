@@ -48,6 +48,10 @@ TEST(CommandErrors, BadUsageExits64) {
       {"render", "--scale", "50px", plan, "out.png"},
       {"render", "--scale", "", plan, "out.png"},
       {"render", "--scale", "99999999999", plan, "out.png"},
+      {"render", "--print-scale", "0", plan, "out.pdf"},
+      {"render", "--print-scale", "1:100", plan, "out.pdf"},
+      {"render", plan, "out.pdf", "--print-scale"},
+      {"render", "--paper", "B5", plan, "out.pdf"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));

@@ -1,12 +1,15 @@
 // "render" writes the renderer's PNG image of the plan read: sized by the
 // corners and the scale, drawn with the display options asked for, with
-// object pictures from the user's picture cache, and without any display.
+// object pictures from the user's picture cache, and without any display;
+// or, by the output's extension, a PDF page or an SVG document at 1:K.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 
 #include "CliProcess.h"
+#include "support/DocumentsPdf.h"
 
 namespace ostralune::testing {
 namespace {
@@ -41,8 +44,9 @@ class Renderer {
 
   // The image of `plan` drawn with the options; fails the test unless the
   // tool succeeded quietly.
-  std::string Render(const std::string& plan, const std::vector<std::string>& options = {}) {
-    const std::string image = output_.Fichier("plan.png");
+  std::string Render(const std::string& plan, const std::vector<std::string>& options = {},
+                     const std::string& output = "plan.png") {
+    const std::string image = output_.Fichier(output);
     std::vector<std::string> args{"render"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {DataFile(plan), image});
@@ -58,6 +62,60 @@ class Renderer {
   DossierTemporaire data_;
   DossierTemporaire output_;
 };
+
+TEST(Render, APdfPageOfThePaperAskedForWithThePlanAtItsScale) {
+  const struct {
+    const char* output;
+    std::vector<std::string> options;
+    QSizeF pageMm;
+    const char* scale;
+  } cases[] = {
+      {"plan.pdf", {"--print-scale", "100"}, {210, 297}, "Échelle 1:100"},
+      {"plan.PDF", {"--paper", "A3", "--landscape"}, {420, 297}, "Échelle 1:50"},
+      {"plan.pdf", {"--paper", "Letter"}, {215.9, 279.4}, "Échelle 1:75"},
+  };
+  Renderer renderer;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output + ::testing::PrintToString(c.options));
+    const DocumentPdf pdf(renderer.Render("ten_by_eight.Ostralune", c.options, c.output));
+    EXPECT_EQ(pdf.Pages(), 1);
+    EXPECT_NEAR(pdf.TailleMm().width(), c.pageMm.width(), 0.5);
+    EXPECT_NEAR(pdf.TailleMm().height(), c.pageMm.height(), 0.5);
+    const std::string text = pdf.Texte();
+    EXPECT_NE(text.find(c.scale), std::string::npos) << text;
+    EXPECT_NE(text.find("ten_by_eight"), std::string::npos) << "the plan's name as its title";
+  }
+}
+
+TEST(Render, AnSvgIsTheDrawingsSizeInMillimetres) {
+  const struct {
+    std::vector<std::string> options;
+    const char* width;
+    const char* height;
+  } cases[] = {
+      {{}, "120", "100"},
+      {{"--print-scale", "50"}, "240", "200"},
+  };
+  Renderer renderer;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.options));
+    const std::string svg = renderer.Render("ten_by_eight.Ostralune", c.options, "plan.svg");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(svg, size, std::regex(R"(<svg width="([\d.]+)mm" height="([\d.]+)mm")")))
+        << svg.substr(0, 300);
+    EXPECT_NEAR(std::stod(size[1]), std::stod(c.width), 0.05);
+    EXPECT_NEAR(std::stod(size[2]), std::stod(c.height), 0.05);
+  }
+}
+
+TEST(Render, APlanThatDoesNotFitThePageNamesTheLargestScaleThatDoes) {
+  DossierTemporaire dir;
+  const CliResult result = RunCli(
+      {"render", "--print-scale", "20", "--paper", "A5", DataFile("ten_by_eight.Ostralune"), dir.Fichier("plan.pdf")});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("La plus grande échelle qui tient est 1:100."), std::string::npos) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.Fichier("plan.pdf")));
+}
 
 TEST(Render, TheImageSpansTheCornersWithAOneMetreMarginAtTheScale) {
   struct Case {

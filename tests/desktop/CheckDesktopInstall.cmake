@@ -1,6 +1,8 @@
-# `cmake --install` puts the programs, the launcher, the plan file type and the icons
-# where a freedesktop.org desktop looks for them, and each of them is valid there.
-# Run: cmake -DBUILD_DIR=<build tree> -DPREFIX=<scratch folder> -P CheckDesktopInstall.cmake
+# `cmake --install` puts the programs, the launcher, the plan file type, the icons and
+# the software-centre entry where a freedesktop.org desktop looks for them, and each
+# of them is valid there.
+# Run: cmake -DBUILD_DIR=<build tree> -DPREFIX=<scratch folder> -DVERSION=<project version>
+#            -P CheckDesktopInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(type application/x-ostralune-plan)
@@ -12,6 +14,15 @@ function(fail message)
   math(EXPR count "${failures} + 1")
   set(failures ${count} PARENT_SCOPE)
 endfunction()
+
+# The validators are what distributions run on these files: without them the test
+# would pass on files a package build then rejects, so a missing one is a failure.
+macro(require_program var name package)
+  find_program(${var} ${name})
+  if(NOT ${var})
+    fail("${name} not found: install the Debian package ${package} (scripts/install-deps.sh)")
+  endif()
+endmacro()
 
 # A DESTDIR from the caller's shell would move everything out of the prefix.
 unset(ENV{DESTDIR})
@@ -34,7 +45,8 @@ endforeach()
 set(desktop_file "${PREFIX}/share/applications/${icon}.desktop")
 set(mime_file "${PREFIX}/share/mime/packages/${icon}.xml")
 set(svg_file "${PREFIX}/share/icons/hicolor/scalable/apps/${icon}.svg")
-foreach(file IN ITEMS "${desktop_file}" "${mime_file}" "${svg_file}")
+set(metainfo_file "${PREFIX}/share/metainfo/${icon}.metainfo.xml")
+foreach(file IN ITEMS "${desktop_file}" "${mime_file}" "${svg_file}" "${metainfo_file}")
   if(NOT EXISTS "${file}")
     fail("not installed: ${file}")
   endif()
@@ -64,7 +76,7 @@ endif()
 
 # --- The launcher ------------------------------------------------------------
 
-find_program(desktop_file_validate desktop-file-validate)
+require_program(desktop_file_validate desktop-file-validate desktop-file-utils)
 if(desktop_file_validate)
   execute_process(COMMAND "${desktop_file_validate}" "${desktop_file}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -73,8 +85,7 @@ if(desktop_file_validate)
   endif()
 endif()
 
-# The checks below hold whether or not the validator is here: they also tie the
-# launcher to the files installed beside it.
+# The validator does not know the files installed beside the launcher: these tie them.
 file(READ "${desktop_file}" text)
 string(ASCII 31 sc)
 string(REPLACE ";" "${sc}" text "${text}")
@@ -179,6 +190,47 @@ if(update_mime_database)
       fail("the MIME database does not give ${type} the icon ${icon}:\n${icons}")
     endif()
   endif()
+endif()
+
+# --- The software-centre entry ------------------------------------------------
+
+require_program(appstreamcli appstreamcli appstream)
+if(appstreamcli)
+  execute_process(COMMAND "${appstreamcli}" validate --no-net "${metainfo_file}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    fail("appstreamcli validate --no-net:\n${output}")
+  endif()
+endif()
+
+# A centre starts the program through the launcher and offers it for plan files;
+# a renamed launcher or type, or a release forgotten when the version moves, breaks
+# that without the validator noticing.
+file(READ "${metainfo_file}" metainfo)
+if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">${icon}\\.desktop</launchable>")
+  fail("${metainfo_file}: its launchable is not ${icon}.desktop")
+endif()
+if(NOT metainfo MATCHES "<mediatype>${type}</mediatype>")
+  fail("${metainfo_file}: does not provide ${type}")
+endif()
+if(NOT metainfo MATCHES "<binary>ostralune</binary>")
+  fail("${metainfo_file}: does not provide the binary ostralune")
+endif()
+set(newest "")
+if(metainfo MATCHES "<release version=\"([^\"]*)\"")
+  set(newest "${CMAKE_MATCH_1}")
+endif()
+if(NOT newest STREQUAL VERSION)
+  fail("${metainfo_file}: the newest release is '${newest}', not the project's version '${VERSION}'")
+endif()
+string(REGEX MATCHALL "<category>[^<]*</category>" categories "${metainfo}")
+list(TRANSFORM categories REPLACE "</?category>" "")
+string(REPLACE "${sc}" ";" launcher_categories "${entry_Categories}")
+list(REMOVE_ITEM launcher_categories "")
+list(SORT categories)
+list(SORT launcher_categories)
+if(NOT categories STREQUAL launcher_categories)
+  fail("${metainfo_file}: categories ${categories} are not the launcher's ${launcher_categories}")
 endif()
 
 if(failures GREATER 0)

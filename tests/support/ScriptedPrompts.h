@@ -15,7 +15,20 @@ namespace ostralune::testing {
 
 class ScriptedPrompts : public TPrompts, public TPromptsEnLigne {
  public:
-  enum class Kind { YesNo, YesNoCancel, YesCancel, Colour, Help, Error, OpenFile, SaveFile, Account, OnlineSave };
+  enum class Kind {
+    YesNo,
+    YesNoCancel,
+    YesCancel,
+    Colour,
+    Help,
+    Error,
+    OpenFile,
+    SaveFile,
+    ExportFile,
+    Output,
+    Account,
+    OnlineSave
+  };
   struct Call {
     Kind kind;
     std::string text;
@@ -56,6 +69,17 @@ class ScriptedPrompts : public TPrompts, public TPromptsEnLigne {
   std::string AskSaveFile() override {
     calls.push_back({Kind::SaveFile, {}});
     return Next(saveFiles, std::string());
+  }
+  // The call records the extension asked for.
+  std::string AskExportFile(const std::string& extension) override {
+    calls.push_back({Kind::ExportFile, extension});
+    return Next(exportFiles, std::string());
+  }
+  // The output dialog takes the next of `outputs` (cancelled when none is
+  // left); the call records the kind of output.
+  std::optional<TChoixSortie> AskOutput(TSortie sortie) override {
+    calls.push_back({Kind::Output, sortie == TSortie::Pdf ? "pdf" : sortie == TSortie::Svg ? "svg" : "impression"});
+    return Next(outputs, std::optional<TChoixSortie>());
   }
   // The message dialog was closed with its box ticked when the next of
   // `ticks` says so (not ticked when none is left).
@@ -110,6 +134,8 @@ class ScriptedPrompts : public TPrompts, public TPromptsEnLigne {
   std::deque<std::optional<uint32_t>> colours;
   std::deque<std::string> openFiles;
   std::deque<std::string> saveFiles;
+  std::deque<std::string> exportFiles;
+  std::deque<std::optional<TChoixSortie>> outputs;
   std::deque<std::optional<Compte>> comptes;
   std::deque<std::optional<Sauvegarde>> sauvegardes;
   std::vector<TPlanInfo> plansVus;

@@ -19,7 +19,7 @@ struct CommandSpec {
 constexpr CommandSpec kCommands[] = {
     {"dump", Command::Dump, 1, "un fichier de plan"},
     {"write", Command::Write, 1, "un fichier de plan"},
-    {"render", Command::Render, 2, "un fichier de plan et un fichier PNG"},
+    {"render", Command::Render, 2, "un fichier de plan et un fichier PNG, PDF ou SVG"},
     {"encipher", Command::Encipher, 2, "un fichier d'entrée et un fichier de sortie"},
     {"decipher", Command::Decipher, 2, "un fichier d'entrée et un fichier de sortie"},
 };
@@ -42,7 +42,11 @@ constexpr OptionSpec kOptions[] = {
     {Command::Render, "--object-names", &CommandLine::objectNames},
     {Command::Render, "--dimensions", &CommandLine::dimensions},
     {Command::Render, "--no-problems", &CommandLine::noProblems},
+    {Command::Render, "--landscape", &CommandLine::landscape},
 };
+
+// The papers a PDF is made on.
+constexpr std::string_view kPapers[] = {"A4", "A3", "A5", "Letter"};
 
 // The image scale in pixels per metre: at most one pixel per millimetre, the
 // plan's own unit.
@@ -67,6 +71,25 @@ int ParseScale(const std::string& text) {
   return value;
 }
 
+// The K of a scale 1:K.
+constexpr int kMinPrintScale = 1, kMaxPrintScale = 100000;
+
+int ParsePrintScale(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < kMinPrintScale || value > kMaxPrintScale)
+    throw UsageError("échelle d'impression « " + text + " » incorrecte : K de l'échelle 1:K, un nombre entier de " +
+                     std::to_string(kMinPrintScale) + " à " + std::to_string(kMaxPrintScale) + ", est attendu");
+  return value;
+}
+
+std::string ParsePaper(const std::string& text) {
+  if (std::find(std::begin(kPapers), std::end(kPapers), text) == std::end(kPapers))
+    throw UsageError("papier « " + text + " » inconnu : A4, A3, A5 ou Letter est attendu");
+  return text;
+}
+
 using Arg = std::vector<std::string>::const_iterator;
 
 // Sets the option at `arg`; an option with a value moves `arg` onto it.
@@ -74,6 +97,16 @@ void SetOption(CommandLine& line, const CommandSpec& spec, Arg& arg, Arg end) {
   if (spec.command == Command::Render && *arg == "--scale") {
     if (++arg == end) throw UsageError("--scale attend un nombre de pixels par mètre");
     line.scale = ParseScale(*arg);
+    return;
+  }
+  if (spec.command == Command::Render && *arg == "--print-scale") {
+    if (++arg == end) throw UsageError("--print-scale attend le K de l'échelle 1:K");
+    line.printScale = ParsePrintScale(*arg);
+    return;
+  }
+  if (spec.command == Command::Render && *arg == "--paper") {
+    if (++arg == end) throw UsageError("--paper attend A4, A3, A5 ou Letter");
+    line.paper = ParsePaper(*arg);
     return;
   }
   for (const OptionSpec& option : kOptions) {
@@ -123,13 +156,21 @@ const char* UsageText() {
          "  write FICHIER\n"
          "      Ouvre le plan et écrit sur la sortie standard le fichier que le\n"
          "      programme enregistrerait.\n"
-         "  render [--scale N] [--footer] [--rooms] [--room-names] [--room-surfaces]\n"
-         "         [--objects] [--object-names] [--dimensions] [--no-problems]\n"
-         "         FICHIER IMAGE.png\n"
-         "      Ouvre le plan et en écrit l'image PNG, avec une marge d'un mètre\n"
-         "      autour des murs ; les images des objets viennent du cache du\n"
+         "  render [--scale N] [--print-scale K] [--paper P] [--landscape] [--footer]\n"
+         "         [--rooms] [--room-names] [--room-surfaces] [--objects]\n"
+         "         [--object-names] [--dimensions] [--no-problems]\n"
+         "         FICHIER SORTIE.png|SORTIE.pdf|SORTIE.svg\n"
+         "      Ouvre le plan et en écrit l'image PNG, le PDF d'une page ou le\n"
+         "      document SVG, selon l'extension de la sortie, avec une marge d'un\n"
+         "      mètre autour des murs ; les images des objets viennent du cache du\n"
          "      programme.\n"
-         "      --scale N         N pixels par mètre, de 1 à 1000 (50 par défaut)\n"
+         "      --scale N         PNG : N pixels par mètre, de 1 à 1000 (50 par défaut)\n"
+         "      --print-scale K   PDF et SVG : le plan à l'échelle 1:K (PDF : la plus\n"
+         "                        grande échelle qui tient sur la page par défaut ;\n"
+         "                        SVG : 1:100 par défaut)\n"
+         "      --paper P         PDF : papier A4 (par défaut), A3, A5 ou Letter\n"
+         "      --landscape       PDF : page en paysage (par défaut, l'orientation\n"
+         "                        où le plan tient le mieux)\n"
          "      --footer          ajoute en bas à droite le nom du programme, la\n"
          "                        date et l'adresse du site\n"
          "      --rooms           montre les pièces\n"

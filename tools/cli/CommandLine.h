@@ -25,6 +25,11 @@ struct CommandLine {
   bool objectNames = false;
   bool dimensions = false;
   bool noProblems = false;
+  // Options of render to PDF and SVG: the scale 1:K (0: the largest that
+  // fits the page, or 1:100 for SVG), the paper and its orientation (PDF).
+  int printScale = 0;
+  std::string paper = "A4";
+  bool landscape = false;
   std::vector<std::string> files;
 };
 

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include <cctype>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 
@@ -63,6 +65,17 @@ void Write(const std::string& fileName) {
   WriteStdout(TBlomaFichier(opened.plan).EcrireXml());
 }
 
+enum class OutputFormat { Png, Pdf, Svg };
+
+// From the output's extension, in any case.
+OutputFormat FormatOf(const std::string& output) {
+  std::string extension = std::filesystem::path(output).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".pdf") return OutputFormat::Pdf;
+  if (extension == ".svg") return OutputFormat::Svg;
+  return OutputFormat::Png;
+}
+
 void Render(const CommandLine& line) {
   const std::string& fileName = line.files[0];
   // Before the plan is read: pictures are decoded as it is.
@@ -76,9 +89,22 @@ void Render(const CommandLine& line) {
   plan.ShowObjectNames = line.objectNames;
   plan.ShowDimensions = line.dimensions;
   plan.ShowProblems = !line.noProblems;
-  std::string png;
-  Compute("image", fileName, [&] { png = PlanImage(plan, line.scale, line.footer); });
-  RemplacerFichier(line.files[1], png);
+  const std::string& output = line.files[1];
+  const std::string title = std::filesystem::path(fileName).stem().string();
+  std::string bytes;
+  switch (FormatOf(output)) {
+    case OutputFormat::Png:
+      Compute("image", fileName, [&] { bytes = PlanImage(plan, line.scale, line.footer); });
+      break;
+    case OutputFormat::Pdf:
+      Compute("PDF", fileName,
+              [&] { bytes = PlanPdfDocument(plan, line.printScale, line.paper, line.landscape, title); });
+      break;
+    case OutputFormat::Svg:
+      Compute("SVG", fileName, [&] { bytes = PlanSvgDocument(plan, line.printScale ? line.printScale : 100, title); });
+      break;
+  }
+  RemplacerFichier(output, bytes);
 }
 
 void Transform(const CommandLine& line, std::string (*cipher)(std::string_view, std::string_view)) {

@@ -1,8 +1,11 @@
 #include "PlanImage.h"
 
+#include <QDate>
 #include <QGuiApplication>
 
 #include "common/Dossiers.h"
+#include "impression/PdfPlan.h"
+#include "impression/SvgPlan.h"
 #include "render/ObjectPicture.h"
 #include "render/uBlomaDraw.h"
 
@@ -47,5 +50,15 @@ OpenedPlan::PictureLoader CachedPictures() {
 std::string PlanImage(TBlomaPlan& plan, int scale, bool withFooter) {
   return TBlomaDraw(plan).MakeImage(scale, withFooter);
 }
+
+std::string PlanPdfDocument(TBlomaPlan& plan, int k, const std::string& paper, bool landscape,
+                            const std::string& title) {
+  TPapier papier{PapierNomme(paper), std::nullopt};
+  if (landscape) papier.orientation = QPageLayout::Landscape;
+  const std::string date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+  return PlanPdf(plan, k, papier, TCartouche{title, date});
+}
+
+std::string PlanSvgDocument(TBlomaPlan& plan, int k, const std::string& title) { return PlanSvg(plan, k, title); }
 
 }  // namespace ostralune::cli

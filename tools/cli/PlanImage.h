@@ -33,4 +33,13 @@ OpenedPlan::PictureLoader CachedPictures();
 // MakeImage throws (a plan without corners, an image too large).
 std::string PlanImage(TBlomaPlan& plan, int scale, bool withFooter);
 
+// The plan at 1:K as a one-page PDF on that paper (K of 0: the largest scale
+// that fits), titled with `title` and today's date. Throws, in French, when
+// it does not fit.
+std::string PlanPdfDocument(TBlomaPlan& plan, int k, const std::string& paper, bool landscape,
+                            const std::string& title);
+
+// The plan at 1:K as an SVG document.
+std::string PlanSvgDocument(TBlomaPlan& plan, int k, const std::string& title);
+
 }  // namespace ostralune::cli
