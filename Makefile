@@ -59,7 +59,8 @@ bench: build
 	@$(BUILD)/bench/ostralune-bench --benchmark_filter=-Soak
 
 bench-check: build
-	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench && taskset -c 0 bench/check-soak.sh $(BUILD)/bench/ostralune-bench \
+	@taskset -c 0 bench/check-growth.sh $(BUILD)/bench/ostralune-bench && taskset -c 0 bench/check-interaction.sh $(BUILD)/bench/ostralune-bench \
+	  && taskset -c 0 bench/check-soak.sh $(BUILD)/bench/ostralune-bench \
 	  && bench/check-service.sh $(BUILD)/bench/ostralune-bench
 
 guide: build

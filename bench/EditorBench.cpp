@@ -44,5 +44,23 @@ void Release(benchmark::State& state) {
 }
 BENCHMARK(Release)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// One undo after a corner moved: the journal's snapshot read back whole.
+// Each iteration times the undo alone, then redoes it.
+void UndoStep(benchmark::State& state) {
+  BenchEditor plan(static_cast<int32_t>(state.range(0)), {1000, 612});
+  plan.editor.AddUndo("Plan de départ");
+  plan.Mouse(QEvent::MouseButtonPress, kCorner);
+  plan.Mouse(QEvent::MouseMove, kCorner + QPoint(3, 0));
+  plan.Mouse(QEvent::MouseButtonRelease, kCorner + QPoint(3, 0));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    plan.editor.Undo();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    plan.editor.Redo();
+  }
+  state.counters["walls"] = plan.editor.Plan.WallCount;
+}
+BENCHMARK(UndoStep)->Arg(250)->Arg(TBlomaPlan::kMaxWalls)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ostralune::bench

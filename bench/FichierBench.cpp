@@ -22,8 +22,8 @@ void EcrireXmlPlan(benchmark::State& state) {
 }
 BENCHMARK(EcrireXmlPlan)->Apply(PlanSizes)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-// Reading adds the walls one by one, each checked against every wall
-// already read for crossings, hence quadratic.
+// Reading adds the walls one by one, each cut against the walls near it
+// (an index of where walls lie), hence linear.
 void LireXmlPlan(benchmark::State& state) {
   const auto walls = static_cast<int32_t>(state.range(0));
   const std::string& text = PlanText(walls);
@@ -39,7 +39,7 @@ void LireXmlPlan(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(walls);
 }
-BENCHMARK(LireXmlPlan)->Apply(PlanSizes)->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);
+BENCHMARK(LireXmlPlan)->Apply(PlanSizes)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ostralune::bench

@@ -1,9 +1,10 @@
 #pragma once
-// The undo journal: whole-plan snapshots in the plan's XML text, each with
-// the label of the edit that produced it, kept compressed in memory. The
-// last entry is the current state; undo goes back to the one before and
-// keeps the undone entry for redo, until a new entry drops what could be
-// redone.
+// The undo journal: the states of the plan's XML text, each with the label
+// of the edit that produced it. The last entry is the current state, kept
+// whole; each earlier one keeps only what turns the state after it back into
+// its own, so an entry costs about what its edit changed. Undo goes back to
+// the state before and keeps the undone entry for redo, until a new entry
+// drops what could be redone.
 
 #include <cstdint>
 #include <string>
@@ -38,11 +39,7 @@ class TUndoJournal {
   bool CanRedo() const { return !redo_.empty(); }
   std::string StepForward();
   const std::string& RedoLabel() const { return redo_.back().label; }
-  void Clear() {
-    entries_.clear();
-    redo_.clear();
-    ++revision_;
-  }
+  void Clear();
   // Changes with every entry added, undone, redone or cleared: equal
   // revisions mean the same state of the plan.
   uint64_t Revision() const { return revision_; }
@@ -53,19 +50,22 @@ class TUndoJournal {
   TDecalage LastDecalage() const { return entries_.back().decalage; }
   // The plan text of entry i (std::out_of_range beyond Count()).
   std::string Snapshot(size_t i) const;
-  // Memory the snapshots take, compressed, those to redo included.
+  // Memory the journal takes: the current state and the differences.
   size_t StoredBytes() const;
 
  private:
   struct Entry {
     std::string label;
-    std::string compressed;
-    size_t size = 0;
     TDecalage decalage;
+    // In the journal, what turns the next entry's state into this one's
+    // (empty for the last entry); to redo, what turns the current state
+    // into this one's.
+    std::string difference;
   };
   std::vector<Entry> entries_;
   // Undone entries, the next to redo last.
   std::vector<Entry> redo_;
+  std::string current_;
   uint64_t revision_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <stdexcept>
 
+#include "common/Identite.h"
 #include "impression/Echelles.h"
 
 namespace ostralune {
@@ -45,7 +46,7 @@ std::string PlanPdf(TBlomaPlan& plan, int k, const TPapier& papier, const TCarto
   tampon.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&tampon);
   pdf.setResolution(kPointsParPouce);
-  pdf.setCreator(QStringLiteral("Ostralune"));
+  pdf.setCreator(QString::fromStdString(NomLogiciel));
   pdf.setTitle(QString::fromStdString(cartouche.titre));
   const QPageLayout::Orientation orientation = papier.orientation.value_or(OrientationQuiTient(plan, papier.taille, k));
   pdf.setPageLayout(QPageLayout(papier.taille, orientation,

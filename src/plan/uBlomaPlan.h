@@ -80,6 +80,8 @@ struct TObjet {
   int32_t bordure = 0;
 };
 
+class TIndexMurs;
+
 class TBlomaPlan {
  public:
   static constexpr int32_t kMaxCorners = 4000;
@@ -265,6 +267,25 @@ class TBlomaPlan {
   // thickness of the wall they come from.
   int32_t AppendWall(TPoint p1, TPoint p2, int32_t epais);
   void CutWallAt(int32_t wall, TPoint x, int32_t& corner);
+
+  friend class TAjoutsIndexes;
+  TIndexMurs* index_ = nullptr;
+};
+
+// While one lives, the walls and corners added to the plan are indexed, so
+// that adding a wall costs what the walls near it cost instead of what all
+// of them do; the plan comes out exactly as without. Only additions may be
+// made meanwhile: a plan being read.
+class TAjoutsIndexes {
+ public:
+  explicit TAjoutsIndexes(TBlomaPlan& plan);
+  ~TAjoutsIndexes();
+  TAjoutsIndexes(const TAjoutsIndexes&) = delete;
+  TAjoutsIndexes& operator=(const TAjoutsIndexes&) = delete;
+
+ private:
+  TBlomaPlan& plan_;
+  std::unique_ptr<TIndexMurs> index_;
 };
 
 }  // namespace ostralune

@@ -5,6 +5,7 @@
 
 #include "plan/Arith32.h"
 #include "plan/Capacity.h"
+#include "plan/IndexMurs.h"
 #include "plan/uBlomaMath.h"
 #include "plan/uBlomaPlan.h"
 
@@ -15,15 +16,28 @@ void TBlomaPlan::RequireRoom(int32_t corners, int32_t walls) const {
   if (walls > 0) ostralune::RequireRoom(WallCount + walls - 1, kMaxWalls, "2000 murs");
 }
 
+TAjoutsIndexes::TAjoutsIndexes(TBlomaPlan& plan) : plan_(plan), index_(std::make_unique<TIndexMurs>()) {
+  for (int32_t c = 1; c <= plan.CornerCount; ++c) index_->AjouterCoin(c, plan.Corner(c));
+  for (int32_t w = 1; w <= plan.WallCount; ++w) index_->AjouterMur(w, plan.PointA(w), plan.PointB(w));
+  plan.index_ = index_.get();
+}
+
+TAjoutsIndexes::~TAjoutsIndexes() { plan_.index_ = nullptr; }
+
 int32_t TBlomaPlan::FindOrAddCorner(TPoint p) {
-  for (int32_t c = 1; c <= CornerCount; ++c)
-    if (Corner(c) == p) return c;
+  if (index_) {
+    if (const int32_t c = index_->CoinEn(p)) return c;
+  } else {
+    for (int32_t c = 1; c <= CornerCount; ++c)
+      if (Corner(c) == p) return c;
+  }
   return AddCorner(p);
 }
 
 int32_t TBlomaPlan::AddCorner(TPoint p) {
   ostralune::RequireRoom(CornerCount, kMaxCorners, "4000 coins");
   Corner(++CornerCount) = p;
+  if (index_) index_->AjouterCoin(CornerCount, p);
   return CornerCount;
 }
 
@@ -41,6 +55,7 @@ int32_t TBlomaPlan::AppendWall(TPoint p1, TPoint p2, int32_t epais) {
 int32_t TBlomaPlan::AddWallRecord(int32_t cornerA, int32_t cornerB, int32_t epais) {
   ostralune::RequireRoom(WallCount, kMaxWalls, "2000 murs");
   Wall(++WallCount) = TMur{.cornerA = cornerA, .cornerB = cornerB, .epais = epais};
+  if (index_) index_->AjouterMur(WallCount, Corner(cornerA), Corner(cornerB));
   return WallCount;
 }
 
@@ -63,14 +78,20 @@ void TBlomaPlan::SplitCrossingWalls(int32_t w) {
   const TPoint pa = PointA(w);
   const TPoint pb = PointB(w);
   const int32_t n = WallCount;
-  for (int32_t i = 1; i <= n; ++i) {
+  const auto couper = [&](int32_t i) {
     const TPoint x = WallIntersection(i, w);
-    if (!(x.x > -1 && x.y > -1)) continue;
+    if (!(x.x > -1 && x.y > -1)) return;
     const TPoint qa = PointA(i);
     const TPoint qb = PointB(i);
     int32_t corner = 0;
     if (x != pa && x != pb) CutWallAt(w, x, corner);
     if (x != qa && x != qb) CutWallAt(i, x, corner);
+  };
+  // The walls that may cross it, in wall order: the others cross nothing.
+  if (const auto pres = index_ ? index_->MursPres(pa, pb, n) : std::nullopt) {
+    for (int32_t i : *pres) couper(i);
+  } else {
+    for (int32_t i = 1; i <= n; ++i) couper(i);
   }
 }
 

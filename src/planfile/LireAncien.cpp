@@ -78,15 +78,18 @@ void LireTexteAncien(TBlomaPlan& plan, const std::string& texte) {
   plan.zx = Echelle(valeur("zx"));
   plan.zy = Echelle(valeur("zy"));
 
-  for (int n = 1;; ++n) {
-    const std::string mur = valeur("mur" + std::to_string(n));
-    if (mur.empty()) break;
-    const auto it = Entiers(mur);
-    if (it.size() != 4 && it.size() != 5) continue;
-    SaufDepassement([&] {
-      plan.AddWall({it[0], it[1]}, {it[2], it[3]});
-      if (it.size() == 5) plan.Wall(plan.WallCount).epais = it[4];
-    });
+  {
+    const TAjoutsIndexes indexes(plan);
+    for (int n = 1;; ++n) {
+      const std::string mur = valeur("mur" + std::to_string(n));
+      if (mur.empty()) break;
+      const auto it = Entiers(mur);
+      if (it.size() != 4 && it.size() != 5) continue;
+      SaufDepassement([&] {
+        plan.AddWall({it[0], it[1]}, {it[2], it[3]});
+        if (it.size() == 5) plan.Wall(plan.WallCount).epais = it[4];
+      });
+    }
   }
 
   for (int n = 1;; ++n) {

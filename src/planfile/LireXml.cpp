@@ -63,6 +63,7 @@ bool LireAffichage(TBlomaPlan& plan, const xmlNode* affichage) {
 
 void LireMurs(TBlomaPlan& plan, const xmlNode* murs) {
   plan.Status("Chargement des murs");
+  const TAjoutsIndexes indexes(plan);
   for (const xmlNode* mur : ElementsEnfants(murs)) {
     LireElement([&] {
       const auto y2 = Entier(mur, "y2"), x2 = Entier(mur, "x2"), y1 = Entier(mur, "y1"), x1 = Entier(mur, "x1");

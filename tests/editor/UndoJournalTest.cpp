@@ -1,6 +1,6 @@
 // The undo journal gives back every snapshot byte for byte with its label,
-// steps back only while an earlier state exists, and keeps large plans in a
-// fraction of their text's size.
+// steps back only while an earlier state exists, and keeps for each edit
+// about what it changed.
 
 #include <gtest/gtest.h>
 
@@ -102,25 +102,28 @@ TEST(UndoJournal, GivesBackAnyBytes) {
     EXPECT_EQ(journal.StepBack(), cases[i - 1].text) << cases[i - 1].name;
 }
 
-// The text of the largest plan, as every edit of it records.
-TEST(UndoJournal, KeepsTheLargestPlanWholeAndSmall) {
+// The largest plan, and the same plan with one corner moved: the second
+// entry keeps about what changed, not another plan.
+TEST(UndoJournal, AnEntryKeepsAboutWhatItsEditChanged) {
   TBlomaPlan plan;
   testing::AddRoomsPlan(plan, TBlomaPlan::kMaxWalls);
-  const std::string text = TBlomaFichier(plan).EcrireXml();
-  ASSERT_EQ(plan.WallCount, TBlomaPlan::kMaxWalls);
+  const std::string before = TBlomaFichier(plan).EcrireXml();
+  plan.Corner(plan.Wall(700).cornerB).x += 10;
+  const std::string after = TBlomaFichier(plan).EcrireXml();
+  ASSERT_NE(before, after);
 
   TUndoJournal journal;
-  journal.Add("Plan de d\xE9part", text);
+  journal.Add("Plan de d\xE9part", before);
   const size_t one = journal.StoredBytes();
-  EXPECT_GT(one, 0u);
-  EXPECT_LE(one * 5, text.size()) << one << " bytes kept for " << text.size();
-
-  journal.Add("D\xE9placer un mur", text);
-  EXPECT_EQ(journal.StoredBytes(), 2 * one);
-  EXPECT_EQ(journal.StepBack(), text);
-  EXPECT_EQ(journal.StoredBytes(), 2 * one) << "the undone entry is kept for redo";
-  journal.Add("D\xE9placer un coin", text);
-  EXPECT_EQ(journal.StoredBytes(), 2 * one) << "a new entry drops what could be redone";
+  journal.Add("D\xE9placer un coin", after);
+  EXPECT_LE(journal.StoredBytes() - one, before.size() / 100) << journal.StoredBytes() - one << " bytes for one corner";
+  EXPECT_EQ(journal.Snapshot(0), before);
+  EXPECT_EQ(journal.StepBack(), before);
+  EXPECT_EQ(journal.StepForward(), after);
+  EXPECT_EQ(journal.StepBack(), before);
+  journal.ReplaceLast("Plan de d\xE9part", after);
+  EXPECT_EQ(journal.Snapshot(0), after);
+  EXPECT_FALSE(journal.CanRedo());
 }
 
 }  // namespace
