@@ -153,6 +153,8 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 
 void TfmMain::FormDestroy() {
   if (!DossierDonnees.empty()) {
+    // A copy still being written would outlive its deletion.
+    Editeur->WaitForRecoveryCopy();
     std::error_code erreur;
     std::filesystem::remove(CopieDeSecours(), erreur);
   }

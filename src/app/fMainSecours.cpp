@@ -21,6 +21,8 @@ constexpr const char* kExtensionPlan = ".Ostralune";
 std::string TfmMain::CopieDeSecours() const { return RecoveryCopyPath(DossierDonnees); }
 
 void TfmMain::ProposerRecuperation() {
+  // The copy of the crashed run, not one this run is still writing.
+  Editeur->WaitForRecoveryCopy();
   std::error_code erreur;
   if (!std::filesystem::exists(CopieDeSecours(), erreur)) return;
   if (!prompts_.AskYesNo(kQuestionRecuperation)) {

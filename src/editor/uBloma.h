@@ -16,6 +16,7 @@
 #include "common/PlanInfo.h"
 #include "common/Prompts.h"
 #include "editor/DragBackup.h"
+#include "editor/EcrivainSecours.h"
 #include "editor/UndoJournal.h"
 #include "plan/uBlomaPlan.h"
 #include "planfile/uBlomaFichier.h"
@@ -157,6 +158,9 @@ class TBloma : public QWidget {
   // What the last undo took back, again; the view stays likewise.
   void Redo();
   void ClearUndo();
+  // Returns once the recovery copy on disk holds the last journalled state:
+  // before the copy is read, moved or deleted.
+  void WaitForRecoveryCopy();
 
   // The picture the user chose for an object: from the cache, or fetched
   // now; the object takes the key only with its picture.
@@ -227,6 +231,8 @@ class TBloma : public QWidget {
   TDecalage decalage_;
   std::array<std::unique_ptr<TBlomaTool>, 5> tools_;
   QImage buffer_;
+  // It finishes writing what is pending when the editor goes.
+  TEcrivainSecours recoveryWriter_;
 };
 
 }  // namespace ostralune

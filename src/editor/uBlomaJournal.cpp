@@ -25,17 +25,17 @@ void TBloma::AddUndo(const std::string& label, const std::string& mergeKey) {
 
 std::string RecoveryCopyPath(const std::string& dataFolder) { return dataFolder + "LastUndo.plan"; }
 
-// The latest state on disk, enciphered, so that a crash loses nothing. Only
-// the user's own plans are written, and a failure never interrupts the user:
-// the copy is written beside and renamed, so the previous copy survives it.
+// The latest state on disk, enciphered, so that a crash loses at most the
+// edit being written. Only the user's own plans are written, by the writer's
+// thread, and a failure never interrupts the user: the copy is written
+// beside and renamed, so the previous copy survives it.
 void TBloma::WriteRecoveryCopy(const std::string& planText) {
   if (DossierDonnees.empty()) return;
   if (!PlanInfo.LoginCree.empty() && (!SettingsLogin || !MemeLogin(PlanInfo.LoginCree, SettingsLogin()))) return;
-  try {
-    RemplacerFichier(RecoveryCopyPath(DossierDonnees), Chiffrer(planText, PlanFile.CleChiffrement));
-  } catch (const std::exception&) {
-  }
+  recoveryWriter_.Deposer(RecoveryCopyPath(DossierDonnees), planText, PlanFile.CleChiffrement);
 }
+
+void TBloma::WaitForRecoveryCopy() { recoveryWriter_.Attendre(); }
 
 void TBloma::Undo() {
   if (!Journal.CanUndo()) return;

@@ -186,9 +186,11 @@ TEST_F(OnlinePlans, ALoginInOtherCapitalsStillOwnsItsPlans) {
 
   for (const auto& plan : plans) {
     prompts().calls.clear();
+    Editor().WaitForRecoveryCopy();
     std::filesystem::remove(RecoveryCopy());
     ASSERT_TRUE(window->ChargerPlanInternet(Load(plan.id)));
     EXPECT_EQ(Editor().PlanInfo.PlanId, plan.id) << "her own plan keeps its id";
+    Editor().WaitForRecoveryCopy();
     EXPECT_TRUE(std::filesystem::exists(RecoveryCopy())) << "her own plan is kept against a crash";
     for (const auto& call : prompts().calls) EXPECT_EQ(call.text.find("partagé en"), std::string::npos) << call.text;
     prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Le sien", plan.partage}};

@@ -85,6 +85,7 @@ TEST_F(RoundTrip, TheDocumentSurvivesEveryPath) {
   ExpectOriginal("chargé en ligne");
 
   // A crash: what survives it is the recovery copy; the next start offers it.
+  Editor().WaitForRecoveryCopy();
   const std::string copie = ReadBytes(RecoveryCopy());
   window.reset();
   WriteBytes(RecoveryCopy(), copie);

@@ -61,6 +61,7 @@ TEST_F(SideMenu, APanelEditMarksThePlanChangedAndReachesTheRecoveryCopy) {
   EXPECT_TRUE(window->PlanModifie());
   TBlomaPlan copy;
   TBlomaFichier file(copy);
+  Editor().WaitForRecoveryCopy();
   ASSERT_TRUE(file.ChargerFichier(RecoveryCopy().string()));
   EXPECT_EQ(copy.Walls[1].epais, 400);
   prompts().choices = {TReponse::Annuler};

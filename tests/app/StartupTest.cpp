@@ -139,7 +139,9 @@ TEST_F(Startup, ARecoveryCopyDeclinedIsSetAsideUntilThePlanIsSaved) {
 TEST_F(Startup, RecoveryCopyIsDeletedAtExit) {
   Start();
   DrawWall();
+  Editor().WaitForRecoveryCopy();
   ASSERT_TRUE(std::filesystem::exists(RecoveryCopy()));
+  DrawWall();  // still being written when the window closes
   window.reset();
   EXPECT_FALSE(std::filesystem::exists(RecoveryCopy()));
 }

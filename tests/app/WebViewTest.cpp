@@ -109,6 +109,7 @@ TEST_F(WebView, AnOpenLinkOverUnsavedWorkAsksFirst) {
   Wait(300);
   EXPECT_EQ(prompts().asked, std::vector<std::string>{"Voulez vous sauvegarder ce plan avant d'en ouvrir un autre ?"});
   EXPECT_EQ(PlanText(), work);
+  Editor().WaitForRecoveryCopy();
   EXPECT_TRUE(std::filesystem::exists(RecoveryCopy()));
 
   prompts().choices = {TReponse::Non};

@@ -1,6 +1,6 @@
-// The crash-recovery copy: every journalled edit of the user's own plan is
-// on disk, enciphered, and a copy that cannot be written never costs an edit
-// nor the copy written before.
+// The crash-recovery copy: every journalled edit of the user's own plan
+// reaches the disk, enciphered, written off the user's path, and a copy that
+// cannot be written never costs an edit nor the copy written before.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -28,6 +28,15 @@ class RecoveryCopy : public ::testing::Test {
     DossierDonneesTemporaire::Changer(folder);
   }
   std::string CopyPath() const { return folder + "LastUndo.plan"; }
+  // The copy once its writer is done.
+  std::string ReadCopy() {
+    f.editor->WaitForRecoveryCopy();
+    return LireFichierOctets(CopyPath());
+  }
+  bool CopyExists() {
+    f.editor->WaitForRecoveryCopy();
+    return fs::exists(CopyPath());
+  }
   std::string LastSnapshot() { return f.editor->Journal.Snapshot(f.editor->Journal.Count() - 1); }
   // One traced wall per call, each further down the view.
   void Edit() {
@@ -35,7 +44,8 @@ class RecoveryCopy : public ::testing::Test {
     f.Key(Qt::Key_M);
     f.Drag(QPoint(600, y), QPoint(800, y));
   }
-  std::vector<std::string> FolderEntries() const {
+  std::vector<std::string> FolderEntries() {
+    f.editor->WaitForRecoveryCopy();
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     return names;
@@ -52,7 +62,7 @@ TEST_F(RecoveryCopy, HoldsTheLastSnapshotEnciphered) {
   Edit();
   Edit();
   ASSERT_EQ(f.editor->Journal.Count(), 2u);
-  const std::string bytes = LireFichierOctets(CopyPath());
+  const std::string bytes = ReadCopy();
   EXPECT_NE(bytes.substr(0, 5), "<?xml");
   EXPECT_EQ(Dechiffrer(bytes, "une autre phrase"), LastSnapshot());
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"LastUndo.plan"});
@@ -61,12 +71,12 @@ TEST_F(RecoveryCopy, HoldsTheLastSnapshotEnciphered) {
 TEST_F(RecoveryCopy, IsNotRewrittenByUndoButByTheNextEdit) {
   Edit();
   Edit();
-  const std::string afterTwo = LireFichierOctets(CopyPath());
+  const std::string afterTwo = ReadCopy();
   f.Key(Qt::Key_Z, Qt::ControlModifier);
   ASSERT_EQ(f.editor->Journal.Count(), 1u);
-  EXPECT_EQ(LireFichierOctets(CopyPath()), afterTwo);
+  EXPECT_EQ(ReadCopy(), afterTwo);
   Edit();
-  EXPECT_EQ(Dechiffrer(LireFichierOctets(CopyPath())), LastSnapshot());
+  EXPECT_EQ(Dechiffrer(ReadCopy()), LastSnapshot());
 }
 
 struct OwnerCase {
@@ -84,7 +94,7 @@ TEST_P(RecoveryCopyOwner, IsWrittenOnlyForTheUsersOwnPlans) {
   if (c.login) f.editor->SettingsLogin = [login = std::string(c.login)] { return login; };
   Edit();
   EXPECT_EQ(f.editor->Journal.Count(), 1u);
-  EXPECT_EQ(fs::exists(CopyPath()), c.written);
+  EXPECT_EQ(CopyExists(), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Creators, RecoveryCopyOwner,
@@ -134,18 +144,34 @@ class FileSizeLimit {
 
 TEST_F(RecoveryCopy, AFailedWriteKeepsThePreviousCopyWhole) {
   Edit();
-  const std::string first = LireFichierOctets(CopyPath());
+  const std::string first = ReadCopy();
   {
     const FileSizeLimit limit(first.size());
     Edit();
+    f.editor->WaitForRecoveryCopy();  // written while the limit holds
   }
   ASSERT_EQ(f.editor->Journal.Count(), 2u);
   ASSERT_GT(LastSnapshot().size(), first.size());  // so the second copy could not be written
-  EXPECT_EQ(LireFichierOctets(CopyPath()), first);
+  EXPECT_EQ(ReadCopy(), first);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"LastUndo.plan"});
   // Once the disk takes it again, the copy catches up.
   Edit();
-  EXPECT_EQ(Dechiffrer(LireFichierOctets(CopyPath())), LastSnapshot());
+  EXPECT_EQ(Dechiffrer(ReadCopy()), LastSnapshot());
+}
+
+// The writer always ends on the newest state it was handed, and what is
+// pending when it goes is still written.
+TEST(EcrivainSecours, WritesTheNewestStateAndWhatIsPendingAtTheEnd) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("copie").toStdString();
+  {
+    TEcrivainSecours writer;
+    for (int i = 0; i < 200; ++i) writer.Deposer(path, "<plan>" + std::to_string(i) + "</plan>", "cle");
+    writer.Attendre();
+    EXPECT_EQ(Dechiffrer(LireFichierOctets(path), "cle"), "<plan>199</plan>");
+    writer.Deposer(path, "<plan>dernier</plan>", "cle");
+  }
+  EXPECT_EQ(Dechiffrer(LireFichierOctets(path), "cle"), "<plan>dernier</plan>");
 }
 
 }  // namespace

@@ -100,7 +100,10 @@ class TTraceur {
     Repondre();
   }
 
+  // The copy is written off the user's path, within moments of the edit;
+  // the answer waits for it, so the kill that may follow finds it written.
   void Repondre() {
+    fenetre_.Editeur->WaitForRecoveryCopy();
     const TUndoJournal& journal = fenetre_.Editeur->Journal;
     Ecrire(sortie_.DerniereEntree(), journal.Count() ? journal.Snapshot(journal.Count() - 1) : std::string());
     Ecrire(sortie_.PlanEnCours(), fenetre_.Editeur->PlanFile.EcrireXml());
