@@ -2,7 +2,10 @@
 // (files, undo snapshots, the recovery copy, online saves).
 
 #include <libxml/tree.h>
+#include <libxml/xmlwriter.h>
 
+#include <charconv>
+#include <cstring>
 #include <new>
 
 #include "common/Encodage.h"
@@ -37,138 +40,191 @@ std::string TexteXml(const std::string& texte) {
   return sortie;
 }
 
-xmlNode* Enfant(xmlNode* parent, const char* nom) { return xmlNewChild(parent, nullptr, BAD_CAST nom, nullptr); }
-
-void Poser(xmlNode* element, const char* nom, const std::string& valeur) {
-  xmlNewProp(element, BAD_CAST nom, BAD_CAST TexteXml(valeur).c_str());
-}
-void Poser(xmlNode* element, const char* nom, int32_t valeur) { Poser(element, nom, std::to_string(valeur)); }
-
-void EcrireAffichage(xmlNode* racine, const TBlomaPlan& plan) {
-  xmlNode* affichage = Enfant(racine, "affichage");
-  auto texte = [&](const char* nom, const std::string& valeur) {
-    xmlNewTextChild(affichage, nullptr, BAD_CAST nom, BAD_CAST valeur.c_str());
-  };
-  texte("x0", std::to_string(plan.x0));
-  texte("y0", std::to_string(plan.y0));
-  texte("zx", planfile::TexteDecimal(plan.zx));
-  texte("zy", planfile::TexteDecimal(plan.zy));
-}
-
-void EcrireMurs(xmlNode* contenu, const TBlomaPlan& plan) {
-  xmlNode* murs = Enfant(contenu, "murs");
-  Poser(murs, "nbre", plan.WallCount);
-  for (int32_t w = 1; w <= plan.WallCount; ++w) {
-    xmlNode* mur = Enfant(murs, "mur");
-    Poser(mur, "id", w);
-    Poser(mur, "x1", plan.PointA(w).x);
-    Poser(mur, "y1", plan.PointA(w).y);
-    Poser(mur, "x2", plan.PointB(w).x);
-    Poser(mur, "y2", plan.PointB(w).y);
-    Poser(mur, "epais", plan.Wall(w).epais);
-  }
-}
-
-void EcrireTrous(xmlNode* contenu, const TBlomaPlan& plan) {
-  xmlNode* trous = Enfant(contenu, "trous");
-  Poser(trous, "nbre", plan.OpeningCount);
-  for (int32_t n = 1; n <= plan.OpeningCount; ++n) {
-    const TTrou& t = plan.Opening(n);
-    xmlNode* trou = Enfant(trous, "trou");
-    Poser(trou, "id", n);
-    Poser(trou, "imur", t.imur);
-    Poser(trou, "large", t.large);
-    Poser(trou, "dcoin1", t.dcoin1);
-    Poser(trou, "sorte", t.sorte);
-    Poser(trou, "volet", t.volet);
-    Poser(trou, "cote", t.cote);
-  }
-}
-
-void EcrireObjets(xmlNode* contenu, const TBlomaPlan& plan) {
-  xmlNode* objets = Enfant(contenu, "objets");
-  Poser(objets, "nbre", plan.ObjectCount);
-  for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
-    const TObjet& o = plan.Object(k);
-    xmlNode* objet = Enfant(objets, "objet");
-    Poser(objet, "id", k);
-    Poser(objet, "x", o.x);
-    Poser(objet, "y", o.y);
-    Poser(objet, "l", o.l);
-    Poser(objet, "h", o.h);
-    Poser(objet, "a", o.a);
-    Poser(objet, "bordure", o.bordure);
-    if (o.groupe >= 0) Poser(objet, "groupe", o.groupe);
-    if (!o.nom.empty()) Poser(objet, "nom", o.nom);
-    if (!o.cle.empty()) Poser(objet, "cle", o.cle);
-  }
-}
-
-xmlNode* EcrirePiece(xmlNode* pieces, int32_t id, const std::string& hash, const TBlomaPlan& plan) {
-  xmlNode* piece = Enfant(pieces, "piece");
-  Poser(piece, "id", id);
-  Poser(piece, "hash", hash);
-  Poser(piece, "nom", plan.RoomNames.Value(hash));
-  Poser(piece, "sorte", plan.RoomKinds.Value(hash));
-  Poser(piece, "couleur", plan.RoomColours.Value(hash));
-  return piece;
-}
-
-// The detected rooms with their surfaces; without detected rooms, the named
-// ones, so that names survive while rooms are not shown.
-void EcrirePieces(xmlNode* contenu, const TBlomaPlan& plan) {
-  if (plan.RoomCount > 0) {
-    xmlNode* pieces = Enfant(contenu, "pieces");
-    Poser(pieces, "nbre", plan.RoomCount);
-    Poser(pieces, "surfacetotale", plan.TotalSurface);
-    for (int32_t r = 1; r <= plan.RoomCount; ++r) {
-      const TPiece& p = plan.Room(r);
-      Poser(EcrirePiece(pieces, r, p.hash, plan), "surface", p.surface);
-    }
-  } else if (!plan.RoomNames.Empty()) {
-    xmlNode* pieces = Enfant(contenu, "pieces");
-    Poser(pieces, "nbre", plan.RoomNames.Count());
-    int32_t id = 0;
-    for (const auto& [hash, nom] : plan.RoomNames.Entries()) EcrirePiece(pieces, ++id, hash, plan);
-  }
-}
-
 // libxml2 ends lines with LF; plan texts use CR LF, the last line included.
 std::string LignesCrLf(const char* texte, size_t taille) {
   std::string sortie;
   sortie.reserve(taille + taille / 16);
-  for (size_t i = 0; i < taille; ++i) {
-    if (texte[i] == '\n') sortie += '\r';
-    sortie += texte[i];
+  const char* fin = texte + taille;
+  for (const char* debut = texte; debut < fin;) {
+    const auto* saut = static_cast<const char*>(std::memchr(debut, '\n', static_cast<size_t>(fin - debut)));
+    if (!saut) {
+      sortie.append(debut, fin);
+      break;
+    }
+    sortie.append(debut, saut);
+    sortie += "\r\n";
+    debut = saut + 1;
   }
   if (sortie.size() < 2 || sortie.compare(sortie.size() - 2, 2, "\r\n") != 0) sortie += "\r\n";
   return sortie;
+}
+
+// The plan text written as it goes, with no document tree in between.
+class Ecrivain {
+ public:
+  Ecrivain() : tampon_(xmlBufferCreate()), ecrivain_(tampon_ ? xmlNewTextWriterMemory(tampon_, 0) : nullptr) {
+    if (!ecrivain_) {
+      if (tampon_) xmlBufferFree(tampon_);
+      throw std::bad_alloc();
+    }
+    xmlTextWriterSetIndent(ecrivain_, 1);
+    xmlTextWriterSetIndentString(ecrivain_, BAD_CAST "  ");
+    Verifier(xmlTextWriterStartDocument(ecrivain_, "1.0", "ISO-8859-1", nullptr));
+  }
+  ~Ecrivain() {
+    xmlFreeTextWriter(ecrivain_);
+    xmlBufferFree(tampon_);
+  }
+  Ecrivain(const Ecrivain&) = delete;
+  Ecrivain& operator=(const Ecrivain&) = delete;
+
+  void Ouvrir(const char* nom) { Verifier(xmlTextWriterStartElement(ecrivain_, BAD_CAST nom)); }
+  void Fermer() { Verifier(xmlTextWriterEndElement(ecrivain_)); }
+  void Poser(const char* nom, const std::string& valeur) {
+    Verifier(xmlTextWriterWriteAttribute(ecrivain_, BAD_CAST nom, BAD_CAST TexteXml(valeur).c_str()));
+  }
+  // A number is plain ASCII: no text to make safe first.
+  void Poser(const char* nom, int32_t valeur) {
+    char chiffres[16];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres - 1, valeur).ptr;
+    *fin = '\0';
+    Verifier(xmlTextWriterWriteAttribute(ecrivain_, BAD_CAST nom, BAD_CAST chiffres));
+  }
+  void Element(const char* nom, const std::string& texte) {
+    Verifier(xmlTextWriterWriteElement(ecrivain_, BAD_CAST nom, BAD_CAST texte.c_str()));
+  }
+  std::string Texte() {
+    Verifier(xmlTextWriterEndDocument(ecrivain_));
+    Verifier(xmlTextWriterFlush(ecrivain_));
+    return LignesCrLf(reinterpret_cast<const char*>(xmlBufferContent(tampon_)),
+                      static_cast<size_t>(xmlBufferLength(tampon_)));
+  }
+
+ private:
+  static void Verifier(int resultat) {
+    if (resultat < 0) throw std::bad_alloc();
+  }
+  xmlBufferPtr tampon_;
+  xmlTextWriterPtr ecrivain_;
+};
+
+void EcrireAffichage(Ecrivain& x, const TBlomaPlan& plan) {
+  x.Ouvrir("affichage");
+  x.Element("x0", std::to_string(plan.x0));
+  x.Element("y0", std::to_string(plan.y0));
+  x.Element("zx", planfile::TexteDecimal(plan.zx));
+  x.Element("zy", planfile::TexteDecimal(plan.zy));
+  x.Fermer();
+}
+
+void EcrireMurs(Ecrivain& x, const TBlomaPlan& plan) {
+  x.Ouvrir("murs");
+  x.Poser("nbre", plan.WallCount);
+  for (int32_t w = 1; w <= plan.WallCount; ++w) {
+    x.Ouvrir("mur");
+    x.Poser("id", w);
+    x.Poser("x1", plan.PointA(w).x);
+    x.Poser("y1", plan.PointA(w).y);
+    x.Poser("x2", plan.PointB(w).x);
+    x.Poser("y2", plan.PointB(w).y);
+    x.Poser("epais", plan.Wall(w).epais);
+    x.Fermer();
+  }
+  x.Fermer();
+}
+
+void EcrireTrous(Ecrivain& x, const TBlomaPlan& plan) {
+  x.Ouvrir("trous");
+  x.Poser("nbre", plan.OpeningCount);
+  for (int32_t n = 1; n <= plan.OpeningCount; ++n) {
+    const TTrou& t = plan.Opening(n);
+    x.Ouvrir("trou");
+    x.Poser("id", n);
+    x.Poser("imur", t.imur);
+    x.Poser("large", t.large);
+    x.Poser("dcoin1", t.dcoin1);
+    x.Poser("sorte", t.sorte);
+    x.Poser("volet", t.volet);
+    x.Poser("cote", t.cote);
+    x.Fermer();
+  }
+  x.Fermer();
+}
+
+void EcrireObjets(Ecrivain& x, const TBlomaPlan& plan) {
+  x.Ouvrir("objets");
+  x.Poser("nbre", plan.ObjectCount);
+  for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
+    const TObjet& o = plan.Object(k);
+    x.Ouvrir("objet");
+    x.Poser("id", k);
+    x.Poser("x", o.x);
+    x.Poser("y", o.y);
+    x.Poser("l", o.l);
+    x.Poser("h", o.h);
+    x.Poser("a", o.a);
+    x.Poser("bordure", o.bordure);
+    if (o.groupe >= 0) x.Poser("groupe", o.groupe);
+    if (!o.nom.empty()) x.Poser("nom", o.nom);
+    if (!o.cle.empty()) x.Poser("cle", o.cle);
+    x.Fermer();
+  }
+  x.Fermer();
+}
+
+// A room's record; its element is left open for what follows.
+void EcrirePiece(Ecrivain& x, int32_t id, const std::string& hash, const TBlomaPlan& plan) {
+  x.Ouvrir("piece");
+  x.Poser("id", id);
+  x.Poser("hash", hash);
+  x.Poser("nom", plan.RoomNames.Value(hash));
+  x.Poser("sorte", plan.RoomKinds.Value(hash));
+  x.Poser("couleur", plan.RoomColours.Value(hash));
+}
+
+// The detected rooms with their surfaces; without detected rooms, the named
+// ones, so that names survive while rooms are not shown.
+void EcrirePieces(Ecrivain& x, const TBlomaPlan& plan) {
+  if (plan.RoomCount > 0) {
+    x.Ouvrir("pieces");
+    x.Poser("nbre", plan.RoomCount);
+    x.Poser("surfacetotale", plan.TotalSurface);
+    for (int32_t r = 1; r <= plan.RoomCount; ++r) {
+      const TPiece& p = plan.Room(r);
+      EcrirePiece(x, r, p.hash, plan);
+      x.Poser("surface", p.surface);
+      x.Fermer();
+    }
+    x.Fermer();
+  } else if (!plan.RoomNames.Empty()) {
+    x.Ouvrir("pieces");
+    x.Poser("nbre", plan.RoomNames.Count());
+    int32_t id = 0;
+    for (const auto& [hash, nom] : plan.RoomNames.Entries()) {
+      EcrirePiece(x, ++id, hash, plan);
+      x.Fermer();
+    }
+    x.Fermer();
+  }
 }
 
 }  // namespace
 
 std::string TBlomaFichier::EcrireXml() const {
   planfile::PreparerLibxml();
-  planfile::XmlDocument doc(xmlNewDoc(BAD_CAST "1.0"));
-  if (!doc) throw std::bad_alloc();
-  xmlNode* racine = xmlNewDocNode(doc.get(), nullptr, BAD_CAST "Ostralune", nullptr);
-  xmlDocSetRootElement(doc.get(), racine);
-  Poser(racine, "version", VersionLogiciel);
-  Poser(racine, "decimal", ".");
-  EcrireAffichage(racine, plan_);
-  xmlNode* contenu = Enfant(racine, "plan");
-  EcrireMurs(contenu, plan_);
-  EcrireTrous(contenu, plan_);
-  EcrireObjets(contenu, plan_);
-  EcrirePieces(contenu, plan_);
-
-  xmlChar* texte = nullptr;
-  int taille = 0;
-  xmlDocDumpFormatMemoryEnc(doc.get(), &texte, &taille, "ISO-8859-1", 1);
-  if (!texte) throw std::bad_alloc();
-  std::string resultat = LignesCrLf(reinterpret_cast<const char*>(texte), static_cast<size_t>(taille));
-  xmlFree(texte);
-  return resultat;
+  Ecrivain x;
+  x.Ouvrir("Ostralune");
+  x.Poser("version", VersionLogiciel);
+  x.Poser("decimal", ".");
+  EcrireAffichage(x, plan_);
+  x.Ouvrir("plan");
+  EcrireMurs(x, plan_);
+  EcrireTrous(x, plan_);
+  EcrireObjets(x, plan_);
+  EcrirePieces(x, plan_);
+  x.Fermer();
+  x.Fermer();
+  return x.Texte();
 }
 
 }  // namespace ostralune

@@ -103,6 +103,15 @@ TEST(EcrireXml, EmptyPlanHasEmptyTablesAndNoRooms) {
   EXPECT_EQ(TBlomaFichier(plan).EcrireXml(), attendu);
 }
 
+// Characters an attribute cannot hold as they are come out as references,
+// so that the name reads back whole; bytes that are no text become '?'.
+TEST(EcrireXml, BlanksControlsAndBrokenBytesInANameAreWrittenSafely) {
+  TBlomaPlan plan;
+  plan.AddObject(0, 0, 10, 10, 0, 0, -1, "a\tb\nc\rd \x01\xFF\xE6\x97\xA5", "");
+  const std::string texte = TBlomaFichier(plan).EcrireXml();
+  EXPECT_NE(texte.find(R"(nom="a&#9;b&#10;c&#13;d ??&#26085;")"), std::string::npos) << texte;
+}
+
 class Pieces : public ::testing::Test {
  protected:
   void SetUp() override {
