@@ -18,15 +18,16 @@ struct LargePlanEditor : BenchEditor {
 // A corner of the first room, at plan (5000, 5000): pixel (20, 20).
 const QPoint kCorner(20, 20);
 
+// One pointer move dragging a corner, on a plan of so many walls.
 void DragStep(benchmark::State& state) {
-  LargePlanEditor large;
-  large.Mouse(QEvent::MouseButtonPress, kCorner);
+  BenchEditor plan(static_cast<int32_t>(state.range(0)), {1000, 612});
+  plan.Mouse(QEvent::MouseButtonPress, kCorner);
   int step = 0;
-  for (auto _ : state) large.Mouse(QEvent::MouseMove, kCorner + QPoint(30 + (step++ % 2) * 7, 25));
-  large.Mouse(QEvent::MouseButtonRelease, kCorner + QPoint(30, 25));
-  state.counters["walls"] = large.editor.Plan.WallCount;
+  for (auto _ : state) plan.Mouse(QEvent::MouseMove, kCorner + QPoint(30 + (step++ % 2) * 7, 25));
+  plan.Mouse(QEvent::MouseButtonRelease, kCorner + QPoint(30, 25));
+  state.counters["walls"] = plan.editor.Plan.WallCount;
 }
-BENCHMARK(DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStep)->Arg(250)->Arg(TBlomaPlan::kMaxWalls)->Unit(benchmark::kMillisecond);
 
 // Each iteration drags the corner a little and times the release alone.
 void Release(benchmark::State& state) {
