@@ -25,8 +25,8 @@ std::string Texte(const uint8_t* data, size_t size) { return std::string(reinter
 // A plan's tables are allocated at full capacity: megabytes that a new plan
 // per input would spend most of the run faulting in. The targets reuse a
 // few, set back member by member to the state of a new plan (the wall index
-// is set only while a plan is read).
-static_assert(sizeof(TBlomaPlan) == 416, "TBlomaPlan changed: set its new members back in PlanNeuf");
+// and the walls' measures are set only while a plan is read or measured).
+static_assert(sizeof(TBlomaPlan) == 424, "TBlomaPlan changed: set its new members back in PlanNeuf");
 TBlomaPlan& PlanNeuf(size_t numero) {
   static const auto neuf = std::make_unique<TBlomaPlan>();
   static std::array<std::unique_ptr<TBlomaPlan>, 3> plans;

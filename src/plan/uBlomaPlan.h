@@ -261,6 +261,15 @@ class TBlomaPlan {
   template <typename Candidates>
   bool JoinWithNeighbours(std::array<TPoint, 4>& corners, int32_t w, TWallEnd end, const Candidates& walls) const;
   std::optional<std::array<TPoint, 2>> NearFace(int32_t wall, bool firstFace) const;
+  // What a geometry pass works out once per wall instead of at every joint
+  // that asks: its plain rectangle (nothing when it leaves 32-bit
+  // arithmetic) and its direction from each end.
+  struct WallMeasures {
+    std::optional<std::array<TPoint, 4>> rectangle;
+    double fromA = 0;
+    double fromB = 0;
+  };
+  double DirectionFrom(int32_t w, TWallEnd end) const;
   template <typename WallsAt>
   void BuildWallOutline(int32_t w, const WallsAt& wallsAt);
   // A new wall, cut where it crosses others; cut-off pieces keep the
@@ -270,6 +279,8 @@ class TBlomaPlan {
 
   friend class TAjoutsIndexes;
   TIndexMurs* index_ = nullptr;
+  // Set during UpdateGeometry only.
+  const std::vector<WallMeasures>* measures_ = nullptr;
 };
 
 // While one lives, the walls and corners added to the plan are indexed, so

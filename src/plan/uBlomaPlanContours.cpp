@@ -57,19 +57,32 @@ std::array<TPoint, 4> TBlomaPlan::WallRectangle(int32_t w) const {
 // Face 1 (r0-r1) or face 2 (r2-r3) of a wall's plain rectangle; nothing when
 // the rectangle leaves 32-bit arithmetic.
 std::optional<std::array<TPoint, 2>> TBlomaPlan::NearFace(int32_t wall, bool firstFace) const {
-  try {
-    const auto r = WallRectangle(wall);
-    return firstFace ? std::array<TPoint, 2>{r[0], r[1]} : std::array<TPoint, 2>{r[2], r[3]};
-  } catch (const std::overflow_error&) {
-    return std::nullopt;
+  std::optional<std::array<TPoint, 4>> r;
+  if (measures_) {
+    r = (*measures_)[static_cast<size_t>(wall)].rectangle;
+  } else {
+    try {
+      r = WallRectangle(wall);
+    } catch (const std::overflow_error&) {
+    }
   }
+  if (!r) return std::nullopt;
+  return firstFace ? std::array<TPoint, 2>{(*r)[0], (*r)[1]} : std::array<TPoint, 2>{(*r)[2], (*r)[3]};
+}
+
+double TBlomaPlan::DirectionFrom(int32_t w, TWallEnd end) const {
+  if (measures_) {
+    const WallMeasures& m = (*measures_)[static_cast<size_t>(w)];
+    return end == TWallEnd::A ? m.fromA : m.fromB;
+  }
+  return end == TWallEnd::A ? Direction(PointA(w), PointB(w)) : Direction(PointB(w), PointA(w));
 }
 
 template <typename Candidates>
 bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEnd end, const Candidates& walls) const {
   const TMur& m = Wall(w);
   const int32_t joint = end == TWallEnd::A ? m.cornerA : m.cornerB;
-  const double theta0 = end == TWallEnd::A ? Direction(PointA(w), PointB(w)) : Direction(PointB(w), PointA(w));
+  const double theta0 = DirectionFrom(w, end);
 
   // Strict comparisons: of two walls at the same angle, the first met wins.
   Neighbour lowest{0, 361}, highest{0, -1}, next, previous;
@@ -79,9 +92,9 @@ bool TBlomaPlan::JoinWithNeighbours(std::array<TPoint, 4>& k, int32_t w, TWallEn
     const TMur& o = Wall(j);
     Neighbour n{j, 0, false};
     if (o.cornerB == joint)
-      n.angle = Direction(PointB(j), PointA(j));
+      n.angle = DirectionFrom(j, TWallEnd::B);
     else if (o.cornerA == joint)
-      n = {j, Direction(PointA(j), PointB(j)), true};
+      n = {j, DirectionFrom(j, TWallEnd::A), true};
     else
       continue;
     found = true;
@@ -131,7 +144,9 @@ TBlomaPlan::CornerIndex TBlomaPlan::BuildCornerIndex() const {
 
 template <typename WallsAt>
 void TBlomaPlan::BuildWallOutline(int32_t w, const WallsAt& wallsAt) {
-  auto k = WallRectangle(w);
+  // A rectangle out of 32-bit arithmetic is worked out again, to fail alike.
+  auto k = measures_ && (*measures_)[static_cast<size_t>(w)].rectangle ? *(*measures_)[static_cast<size_t>(w)].rectangle
+                                                                       : WallRectangle(w);
   TMur& m = Wall(w);
   m.joinedA = JoinWithNeighbours(k, w, TWallEnd::A, wallsAt(m.cornerA));
   m.joinedB = JoinWithNeighbours(k, w, TWallEnd::B, wallsAt(m.cornerB));
@@ -148,6 +163,22 @@ void TBlomaPlan::ComputeWallOutline(int32_t w) {
 // resolve exactly as the scan does, and the pass stays near-linear.
 void TBlomaPlan::UpdateGeometry() {
   const CornerIndex index = BuildCornerIndex();
+  std::vector<WallMeasures> measures(static_cast<size_t>(WallCount) + 1);
+  for (int32_t w = 1; w <= WallCount; ++w) {
+    WallMeasures& m = measures[static_cast<size_t>(w)];
+    try {
+      m.rectangle = WallRectangle(w);
+    } catch (const std::overflow_error&) {
+    }
+    m.fromA = Direction(PointA(w), PointB(w));
+    m.fromB = Direction(PointB(w), PointA(w));
+  }
+  // For this pass only, during which no corner moves, however it ends.
+  struct Measured {
+    TBlomaPlan& plan;
+    ~Measured() { plan.measures_ = nullptr; }
+  } const measured{*this};
+  measures_ = &measures;
   for (int32_t w = 1; w <= WallCount; ++w) BuildWallOutline(w, [&](int32_t c) { return index.Of(c); });
   if (ShowRooms) DetectRooms();
 }
