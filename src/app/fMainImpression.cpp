@@ -1,8 +1,6 @@
 // The plan on paper: printed through the platform's print dialog and
 // preview, and exported as PDF, SVG and PNG, at a true scale.
 
-#include <QDate>
-#include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -11,6 +9,7 @@
 
 #include "app/fMain.h"
 #include "common/Aide.h"
+#include "common/EchellesImpression.h"
 #include "common/FichierOctets.h"
 #include "impression/PdfPlan.h"
 #include "impression/SvgPlan.h"
@@ -38,7 +37,7 @@ TCartouche TfmMain::Cartouche() const {
   std::string titre = info.Titre;
   if (titre.empty() && !info.NomFichier.empty()) titre = std::filesystem::path(info.NomFichier).stem().string();
   if (titre.empty()) titre = windowTitle().toStdString();
-  return {titre, QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()};
+  return {titre, DateDuJour()};
 }
 
 // The choice of scale first, then the paper: the platform's dialogs ask for
@@ -102,7 +101,7 @@ void TfmMain::ExporterSvgClick() {
   if (Editeur->Plan.WallCount == 0) return AfficherMessage(kRienAImprimer);
   const std::optional<TChoixSortie> choix = prompts_.AskOutput(TSortie::Svg);
   if (!choix) return;
-  const int k = choix->echelle != 0 ? choix->echelle : 100;
+  const int k = choix->echelle != 0 ? choix->echelle : kEchelleSvg;
   Exporter("svg", [&] { return PlanSvg(Editeur->Plan, k, Cartouche().titre); });
 }
 

@@ -1,5 +1,6 @@
 #include "impression/PagePlan.h"
 
+#include <QDate>
 #include <cmath>
 
 #include "impression/Echelles.h"
@@ -20,6 +21,8 @@ constexpr double kBandeBasMm = 6;
 constexpr double kTexteMm = 3.5;
 
 }  // namespace
+
+std::string DateDuJour() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
 
 QSizeF PlaceDuPlanMm(QSizeF pageMm) { return {pageMm.width(), pageMm.height() - kBandeHautMm - kBandeBasMm}; }
 

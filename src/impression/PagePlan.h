@@ -19,6 +19,13 @@ struct TCartouche {
   std::string date;
 };
 
+// Today, as a French reader writes it ("16/12/2026").
+std::string DateDuJour();
+
+// The device units of the PDF and SVG documents: fine enough that rounding
+// moves nothing by more than a fiftieth of a millimetre.
+inline constexpr int kPointsParPouce = 1200;
+
 // The place a page leaves to the plan, below the title and above the
 // scale, in millimetres.
 QSizeF PlaceDuPlanMm(QSizeF pageMm);

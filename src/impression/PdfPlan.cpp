@@ -11,10 +11,6 @@ namespace ostralune {
 
 namespace {
 
-// Device units of the PDF: fine enough that rounding moves nothing by
-// more than a fiftieth of a millimetre.
-constexpr int kPointsParPouce = 1200;
-
 QSizeF PlaceMm(const QPageSize& taille, QPageLayout::Orientation orientation) {
   QSizeF page = taille.size(QPageSize::Millimeter);
   if (orientation == QPageLayout::Landscape) page.transpose();

@@ -12,9 +12,6 @@ namespace ostralune {
 
 namespace {
 
-// Device units of the document; its size in millimetres is exact to a
-// fiftieth.
-constexpr int kPointsParPouce = 1200;
 constexpr double kUnitesParMm = kPointsParPouce / 25.4;
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "panels/Panneaux.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,23 +12,6 @@
 #include "plan/Capacity.h"
 
 namespace ostralune {
-
-namespace {
-
-// Sets a guard flag for one handler, giving back the state it found.
-class Garde {
- public:
-  explicit Garde(bool& drapeau) : drapeau_(drapeau), avant_(drapeau) { drapeau_ = true; }
-  ~Garde() { drapeau_ = avant_; }
-  Garde(const Garde&) = delete;
-  Garde& operator=(const Garde&) = delete;
-
- private:
-  bool& drapeau_;
-  bool avant_;
-};
-
-}  // namespace
 
 TPanneaux::TPanneaux(TBloma& editeur, TPrompts& prompts, TvrelMenu& menu)
     : editeur_(editeur), prompts_(prompts), menu_(menu) {
@@ -100,7 +84,7 @@ void TPanneaux::RelierObjet() {
 void TPanneaux::SelectionChange() {
   if (application_) return;
   {
-    Garde remplissage(remplissage_);
+    const QScopedValueRollback remplissage(remplissage_, true);
     const TBlomaPlan& plan = editeur_.Plan;
     pFichier->mlSauverPlan->setVisible(plan.WallCount > 0 && !site_);
     pObjet->vmlObjetDuplique->setVisible(plan.Selected(selObject) > 0);
@@ -194,7 +178,7 @@ bool TPanneaux::EcrirePanneau(TSelKind kind, const std::function<bool(int32_t)>&
   if (remplissage_ || element <= 0) return false;
   bool change = false;
   try {
-    Garde application(application_);
+    const QScopedValueRollback application(application_, true);
     change = ecrire(element);
   } catch (const std::overflow_error&) {
     editeur_.Plan.Status(kMessageHorsDimensions);
@@ -213,7 +197,7 @@ void TPanneaux::TrouChange(const QObject* source) {
       EcrirePanneau(selOpening, [&](int32_t trou) { return pTrou->Appliquer(editeur_.Plan, trou, source); });
   if (const int32_t trou = ElementAffiche(selOpening); trou > 0 && !remplissage_) {
     // The panel shows where the opening ended up within its wall.
-    Garde remplissage(remplissage_);
+    const QScopedValueRollback remplissage(remplissage_, true);
     pTrou->Remplir(editeur_.Plan, trou);
   }
   if (change) Journaliser("Modification ouverture");

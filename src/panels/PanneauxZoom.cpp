@@ -2,6 +2,7 @@
 // the zoom keys, each keeping a point of the plan where it was on the
 // screen, and the whole plan fitted to the view.
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -86,12 +87,10 @@ void TPanneaux::AjusterALaFenetre() {
 
 void TPanneaux::ShowZoom(double zoom) {
   editeur_.Plan.zx = editeur_.Plan.zy = zoom;
-  const bool avant = application_;
-  application_ = true;
+  const QScopedValueRollback application(application_, true);
   const int position = static_cast<int>(std::lround(zoom * 1000));
   pAffichage->tbZoom->setValue(position);
   pAffichage->AfficherZoom(position);
-  application_ = avant;
 }
 
 }  // namespace ostralune

@@ -10,12 +10,6 @@
 
 namespace ostralune {
 
-namespace {
-
-constexpr const char* kPapiers[] = {"A4", "A3", "A5", "Letter"};
-
-}  // namespace
-
 std::optional<TChoixSortie> ChoisirSortie(QWidget* parent, TSortie sortie) {
   const bool papier = sortie == TSortie::Pdf;
   QDialog dialog(parent);
@@ -24,8 +18,7 @@ std::optional<TChoixSortie> ChoisirSortie(QWidget* parent, TSortie sortie) {
   auto* echelle = new QComboBox(&dialog);
   if (sortie != TSortie::Svg) echelle->addItem(QStringLiteral("Ajuster à la page"), 0);
   for (int k : kEchelles) echelle->addItem(QStringLiteral("1:%1").arg(k), k);
-  // An SVG has no page to fit: the scale of plans on paper.
-  if (sortie == TSortie::Svg) echelle->setCurrentText(QStringLiteral("1:100"));
+  if (sortie == TSortie::Svg) echelle->setCurrentIndex(echelle->findData(kEchelleSvg));
   formulaire->addRow(QStringLiteral("Échelle :"), echelle);
   QComboBox* feuille = nullptr;
   QComboBox* orientation = nullptr;

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "common/EchellesImpression.h"
+
 namespace ostralune::cli {
 
 namespace {
@@ -45,9 +47,6 @@ constexpr OptionSpec kOptions[] = {
     {Command::Render, "--landscape", &CommandLine::landscape},
 };
 
-// The papers a PDF is made on.
-constexpr std::string_view kPapers[] = {"A4", "A3", "A5", "Letter"};
-
 // The image scale in pixels per metre: at most one pixel per millimetre, the
 // plan's own unit.
 constexpr int kMinScale = 1, kMaxScale = 1000;
@@ -85,7 +84,7 @@ int ParsePrintScale(const std::string& text) {
 }
 
 std::string ParsePaper(const std::string& text) {
-  if (std::find(std::begin(kPapers), std::end(kPapers), text) == std::end(kPapers))
+  if (std::find_if(kPapiers.begin(), kPapiers.end(), [&](const char* p) { return text == p; }) == kPapiers.end())
     throw UsageError("papier « " + text + " » inconnu : A4, A3, A5 ou Letter est attendu");
   return text;
 }

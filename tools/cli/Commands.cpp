@@ -9,6 +9,7 @@
 #include "PlanImage.h"
 #include "PlanJson.h"
 #include "StandardOutput.h"
+#include "common/EchellesImpression.h"
 #include "common/FichierOctets.h"
 #include "common/Parametres.h"
 #include "planfile/uBlomaFichier.h"
@@ -101,7 +102,8 @@ void Render(const CommandLine& line) {
               [&] { bytes = PlanPdfDocument(plan, line.printScale, line.paper, line.landscape, title); });
       break;
     case OutputFormat::Svg:
-      Compute("SVG", fileName, [&] { bytes = PlanSvgDocument(plan, line.printScale ? line.printScale : 100, title); });
+      Compute("SVG", fileName,
+              [&] { bytes = PlanSvgDocument(plan, line.printScale ? line.printScale : kEchelleSvg, title); });
       break;
   }
   RemplacerFichier(output, bytes);

@@ -1,6 +1,5 @@
 #include "PlanImage.h"
 
-#include <QDate>
 #include <QGuiApplication>
 
 #include "common/Dossiers.h"
@@ -55,8 +54,7 @@ std::string PlanPdfDocument(TBlomaPlan& plan, int k, const std::string& paper, b
                             const std::string& title) {
   TPapier papier{PapierNomme(paper), std::nullopt};
   if (landscape) papier.orientation = QPageLayout::Landscape;
-  const std::string date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
-  return PlanPdf(plan, k, papier, TCartouche{title, date});
+  return PlanPdf(plan, k, papier, TCartouche{title, DateDuJour()});
 }
 
 std::string PlanSvgDocument(TBlomaPlan& plan, int k, const std::string& title) { return PlanSvg(plan, k, title); }
