@@ -158,7 +158,7 @@ void TSelectTool::DragCorner(TBloma& e, TPoint m, int32_t corner) {
       p.y = atDown.y;
   }
   plan.Corner(corner) = p;
-  e.Repaint();
+  e.RepaintDrag();
   e.SetHint("BLOMA_DEPLACE_COIN");
 }
 
@@ -201,7 +201,7 @@ void TSelectTool::DragWall(TBloma& e, TPoint m, int32_t wall) {
   if (std::abs(a.y - b.y) < 5) b.y = a.y;
   plan.Corner(w.cornerA) = PlanPoint(plan, a);
   plan.Corner(w.cornerB) = PlanPoint(plan, b);
-  e.Repaint();
+  e.RepaintDrag();
   e.SetHint("BLOMA_DEP_MUR");
 }
 
@@ -216,7 +216,7 @@ void TSelectTool::DragObject(TBloma& e, TPoint m, int32_t object) {
     o.x = plan.PlanX(m.x + grab.x);
     o.y = plan.PlanY(m.y + grab.y);
   }
-  e.Repaint();
+  e.RepaintDrag();
   e.SetHint("BLOMA_DEP_OBJET");
 }
 
@@ -226,7 +226,7 @@ void TSelectTool::DragOpening(TBloma& e, TPoint m, int32_t opening) {
   TTrou& t = plan.Opening(opening);
   t.dcoin1 = Add32(AlongWall(plan, t.imur, PlanPoint(plan, m)), e.Drag().openingGrab);
   plan.ClampOpening(opening);
-  e.Repaint();
+  e.RepaintDrag();
   e.SetHint("BLOMA_DEP_TROU");
 }
 

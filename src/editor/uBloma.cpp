@@ -75,16 +75,37 @@ void TBloma::Render() {
   buffer_.fill(Qt::white);
   try {
     TQtGraphics2D graphics(buffer_);
-    Draw.DrawPlan(graphics);
+    Draw.DrawPlan(graphics, &drawn_);
   } catch (const std::exception&) {
     // A plan too far out for the view abandons the pass; what was drawn stays.
   }
 }
 
-void TBloma::paintEvent(QPaintEvent*) {
+void TBloma::RepaintDrag() {
+  if (buffer_.size() != QSize(Plan.ViewWidth, Plan.ViewHeight)) {
+    Repaint();
+    return;
+  }
+  if (!dragRepaint_ || !dragRepaint_->Pour(Plan, drag_.target, drag_.index))
+    dragRepaint_.emplace(Plan, drag_.target, drag_.index);
+  QRegion painted;
+  try {
+    dragRepaint_->UpdateGeometry();
+    TQtGraphics2D graphics(buffer_);
+    for (const TRectI& r : Draw.DrawChanges(graphics, drawn_, dragRepaint_->Changes()))
+      painted += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  } catch (const std::exception&) {
+    // The whole pass, which meets the same fault, keeps what it drew.
+    Repaint();
+    return;
+  }
+  if (!painted.isEmpty()) repaint(painted);
+}
+
+void TBloma::paintEvent(QPaintEvent* event) {
   if (buffer_.size() != size()) Render();
   QPainter painter(this);
-  painter.drawImage(0, 0, buffer_);
+  for (const QRect& r : event->region()) painter.drawImage(r, buffer_, r);
   PaintTracingAids(painter);
 }
 
@@ -132,6 +153,7 @@ void TBloma::BeginDrag(TPoint pointer) {
   drag_.downOrigin = {Plan.x0, Plan.y0};
   drag_.Grab(selNone, 0);
   drag_.before.Take(Plan);
+  dragRepaint_.reset();
   typed_.clear();
 }
 

@@ -17,6 +17,7 @@
 #include "common/Prompts.h"
 #include "editor/DragBackup.h"
 #include "editor/EcrivainSecours.h"
+#include "editor/RepeintDrag.h"
 #include "editor/UndoJournal.h"
 #include "plan/uBlomaPlan.h"
 #include "planfile/uBlomaFichier.h"
@@ -119,6 +120,9 @@ class TBloma : public QWidget {
 
   // Renders the whole plan into the off-screen image and shows it now.
   void Repaint();
+  // After a step of the drag under way, which moved only what the button
+  // took: the same, painting again only where the picture changed.
+  void RepaintDrag();
   // The range finder's line goes with its tool.
   void SetTool(TMode mode);
   // A tool the user chose: a chain of walls under way ends first.
@@ -231,6 +235,9 @@ class TBloma : public QWidget {
   TDecalage decalage_;
   std::array<std::unique_ptr<TBlomaTool>, 5> tools_;
   QImage buffer_;
+  // Where the last pass into the image drew each element.
+  TEtenduesPasse drawn_;
+  std::optional<TRepeintDrag> dragRepaint_;
   // It finishes writing what is pending when the editor goes.
   TEcrivainSecours recoveryWriter_;
 };

@@ -269,15 +269,20 @@ class TBlomaPlan {
     double fromA = 0;
     double fromB = 0;
   };
+  WallMeasures MeasureWall(int32_t w) const;
   double DirectionFrom(int32_t w, TWallEnd end) const;
   template <typename WallsAt>
   void BuildWallOutline(int32_t w, const WallsAt& wallsAt);
+  // The outlines of these walls, from the walls' measures of this pass.
+  void BuildOutlines(const CornerIndex& index, const std::vector<WallMeasures>& measures,
+                     std::span<const int32_t> walls);
   // A new wall, cut where it crosses others; cut-off pieces keep the
   // thickness of the wall they come from.
   int32_t AppendWall(TPoint p1, TPoint p2, int32_t epais);
   void CutWallAt(int32_t wall, TPoint x, int32_t& corner);
 
   friend class TAjoutsIndexes;
+  friend class TGeometrieLocale;
   TIndexMurs* index_ = nullptr;
   // Set during UpdateGeometry only.
   const std::vector<WallMeasures>* measures_ = nullptr;

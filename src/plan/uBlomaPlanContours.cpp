@@ -158,28 +158,40 @@ void TBlomaPlan::ComputeWallOutline(int32_t w) {
   BuildWallOutline(w, [this](int32_t) { return AllWalls{WallCount}; });
 }
 
-// UpdateGeometry takes the walls at each joint from an index built once per
-// pass instead of scanning every wall: the index keeps wall order, so ties
-// resolve exactly as the scan does, and the pass stays near-linear.
-void TBlomaPlan::UpdateGeometry() {
-  const CornerIndex index = BuildCornerIndex();
-  std::vector<WallMeasures> measures(static_cast<size_t>(WallCount) + 1);
-  for (int32_t w = 1; w <= WallCount; ++w) {
-    WallMeasures& m = measures[static_cast<size_t>(w)];
-    try {
-      m.rectangle = WallRectangle(w);
-    } catch (const std::overflow_error&) {
-    }
-    m.fromA = Direction(PointA(w), PointB(w));
-    m.fromB = Direction(PointB(w), PointA(w));
+TBlomaPlan::WallMeasures TBlomaPlan::MeasureWall(int32_t w) const {
+  WallMeasures m;
+  try {
+    m.rectangle = WallRectangle(w);
+  } catch (const std::overflow_error&) {
   }
+  m.fromA = Direction(PointA(w), PointB(w));
+  m.fromB = Direction(PointB(w), PointA(w));
+  return m;
+}
+
+void TBlomaPlan::BuildOutlines(const CornerIndex& index, const std::vector<WallMeasures>& measures,
+                               std::span<const int32_t> walls) {
   // For this pass only, during which no corner moves, however it ends.
   struct Measured {
     TBlomaPlan& plan;
     ~Measured() { plan.measures_ = nullptr; }
   } const measured{*this};
   measures_ = &measures;
-  for (int32_t w = 1; w <= WallCount; ++w) BuildWallOutline(w, [&](int32_t c) { return index.Of(c); });
+  for (int32_t w : walls) BuildWallOutline(w, [&](int32_t c) { return index.Of(c); });
+}
+
+// UpdateGeometry takes the walls at each joint from an index built once per
+// pass instead of scanning every wall: the index keeps wall order, so ties
+// resolve exactly as the scan does, and the pass stays near-linear.
+void TBlomaPlan::UpdateGeometry() {
+  const CornerIndex index = BuildCornerIndex();
+  std::vector<WallMeasures> measures(static_cast<size_t>(WallCount) + 1);
+  std::vector<int32_t> walls(static_cast<size_t>(WallCount));
+  for (int32_t w = 1; w <= WallCount; ++w) {
+    measures[static_cast<size_t>(w)] = MeasureWall(w);
+    walls[static_cast<size_t>(w) - 1] = w;
+  }
+  BuildOutlines(index, measures, walls);
   if (ShowRooms) DetectRooms();
 }
 

@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ struct TRectF {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
+// Whole pixels: [left, right) x [top, bottom).
+struct TRectI {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool Meets(const TRectI& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  friend bool operator==(const TRectI&, const TRectI&) = default;
+};
+
 // A figure of integer line segments, closed when filled.
 using TPath = std::vector<TPointI>;
 
@@ -65,6 +74,9 @@ class TGraphics2D {
   virtual ~TGraphics2D() = default;
 
   virtual TStatus SetAntiAlias(bool on) = 0;
+  // Only these whole pixels of the surface are painted until the next call,
+  // whatever the world transform; no rectangle paints them all again.
+  virtual TStatus SetClip(std::span<const TRectI> pixels) = 0;
 
   virtual TStatus TranslateWorldTransform(float dx, float dy) = 0;
   virtual TStatus RotateWorldTransform(float degrees) = 0;

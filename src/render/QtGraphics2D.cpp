@@ -102,6 +102,23 @@ TStatus TQtGraphics2D::SetAntiAlias(bool on) {
   return Paint([&] { painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, on); });
 }
 
+TStatus TQtGraphics2D::SetClip(std::span<const TRectI> pixels) {
+  return Paint([&] {
+    if (pixels.empty()) {
+      painter_.setClipping(false);
+      return;
+    }
+    QRegion region;
+    for (const TRectI& r : pixels) region += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    // The clip follows the transform in force when it is set: pixels are
+    // whole under the base transform alone.
+    const QTransform world = painter_.transform();
+    painter_.setTransform(base_);
+    painter_.setClipRegion(region);
+    painter_.setTransform(world);
+  });
+}
+
 // QPainter's translate, rotate and scale already apply in the local frame,
 // and its positive rotation is clockwise on a y-down device.
 TStatus TQtGraphics2D::TranslateWorldTransform(float dx, float dy) {

@@ -37,6 +37,7 @@ class TQtGraphics2D : public TGraphics2D {
   TQtGraphics2D& operator=(const TQtGraphics2D&) = delete;
 
   TStatus SetAntiAlias(bool on) override;
+  TStatus SetClip(std::span<const TRectI> pixels) override;
 
   TStatus TranslateWorldTransform(float dx, float dy) override;
   TStatus RotateWorldTransform(float degrees) override;

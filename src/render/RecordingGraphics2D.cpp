@@ -105,6 +105,13 @@ TStatus TRecordingGraphics2D::Log(TStatus status, std::string_view name, std::in
 
 TStatus TRecordingGraphics2D::SetAntiAlias(bool on) { return Log(TStatus::Ok, "SetAntiAlias", {on ? "on" : "off"}); }
 
+TStatus TRecordingGraphics2D::SetClip(std::span<const TRectI> pixels) {
+  std::string rects;
+  for (const TRectI& r : pixels)
+    rects += (rects.empty() ? "" : " ") + Point(r.left, r.top) + " " + Size(r.right - r.left, r.bottom - r.top);
+  return Log(TStatus::Ok, "SetClip", {rects.empty() ? "none" : rects});
+}
+
 TStatus TRecordingGraphics2D::TranslateWorldTransform(float dx, float dy) {
   return Log(TStatus::Ok, "TranslateWorldTransform", {Point(dx, dy)});
 }

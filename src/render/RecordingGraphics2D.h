@@ -8,6 +8,7 @@
 //   points    x,y      sizes  wxh        paths    [x,y x,y ...]
 //   fonts     12px     texts  "..." (\" and \\ escaped)   images  wxh
 //   angles    start=0 sweep=-90; booleans on/off
+//   clips     x,y wxh ... or none
 // Numbers are in their shortest round-trip form (1, 0.05, -2.5).
 // A failing call is logged too, with " -> " and its status at the end.
 //
@@ -38,6 +39,7 @@ class TRecordingGraphics2D : public TGraphics2D {
   void Clear() { calls_.clear(); }
 
   TStatus SetAntiAlias(bool on) override;
+  TStatus SetClip(std::span<const TRectI> pixels) override;
 
   TStatus TranslateWorldTransform(float dx, float dy) override;
   TStatus RotateWorldTransform(float degrees) override;

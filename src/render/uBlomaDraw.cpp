@@ -17,18 +17,6 @@ namespace {
 // Problems are corners, or a selected corner and a wall, closer than this.
 constexpr int32_t kTropProche = 250;
 
-// The pass's surface for the length of one DrawPlan, whatever happens in it.
-class PassScope {
- public:
-  PassScope(TGraphics2D*& slot, TGraphics2D& graphics) : slot_(slot) { slot_ = &graphics; }
-  ~PassScope() { slot_ = nullptr; }
-  PassScope(const PassScope&) = delete;
-  PassScope& operator=(const PassScope&) = delete;
-
- private:
-  TGraphics2D*& slot_;
-};
-
 }  // namespace
 
 TStatus TBlomaDraw::Check(TStatus status) {
@@ -46,59 +34,49 @@ TPath TBlomaDraw::ViewPath(std::span<const TPoint> points) const {
   return path;
 }
 
-// Whether the view box of the points, widened by a margin for what is drawn
-// round them (labels, door swings, shutters), meets the view.
-bool TBlomaDraw::OnView(std::span<const TPoint> points, int marginPixels) const {
-  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-  for (TPoint p : points) {
-    const TPoint s = plan_.ScreenPoint(p);
-    left = std::min<int64_t>(left, s.x);
-    top = std::min<int64_t>(top, s.y);
-    right = std::max<int64_t>(right, s.x);
-    bottom = std::max<int64_t>(bottom, s.y);
-  }
-  return right + marginPixels >= 0 && bottom + marginPixels >= 0 && left - marginPixels <= plan_.ViewWidth &&
-         top - marginPixels <= plan_.ViewHeight;
-}
-
-// Face labels lie 120 mm outside the faces; a glyph is never wider than its
-// size.
-bool TBlomaDraw::WallOnView(int32_t w) const {
-  const int labelSize = Round(200 * plan_.zx);
-  return OnView(plan_.Wall(w).outline, Round(120 * plan_.zx) + 8 * labelSize + 4);
-}
-
-// Leaves and swings reach a width out of the wall, shutters a width and
-// 120 mm beyond the jambs.
-bool TBlomaDraw::OpeningOnView(int32_t o) const {
-  const TTrou& t = plan_.Opening(o);
-  const double reach =
-      std::abs(static_cast<double>(t.large)) + std::abs(static_cast<double>(plan_.Wall(t.imur).epais)) + 150;
-  return OnView(plan_.OpeningRectangle(o), static_cast<int>(std::min(reach * plan_.zx, 1e6)) + 4);
-}
-
-bool TBlomaDraw::ObjectOnView(int32_t k) const {
-  const TObjet& o = plan_.Object(k);
-  const int nameReach =
-      plan_.ShowObjectNames ? Round(200 * plan_.zx) * static_cast<int>(std::min<size_t>(o.nom.size(), 10000)) : 0;
-  return OnView(plan_.ObjectCorners(k), nameReach + 4);
-}
-
-void TBlomaDraw::DrawPlan(TGraphics2D& graphics) {
+void TBlomaDraw::DrawPlan(TGraphics2D& graphics, TEtenduesPasse* drawn) {
   plan_.UpdateGeometry();
   PassScope scope(graphics_, graphics);
+  TEtenduesPasse own;
+  TEtenduesPasse& extents = drawn ? *drawn : own;
+  extents.valide = false;
+  Measure(extents);
+  extents.paires = plan_.ShowProblems ? CornerPairs() : std::vector<TPaireCoins>{};
+  const std::vector<TPoint> marks = ProblemMarks(extents.paires);
+  extents.surcouches = OverlayRects(marks);
   Check(G().SetAntiAlias(true));
   Check(G().FillRectangleI(TBrush::Solid(kBlanc), 0, 0, plan_.ViewWidth, plan_.ViewHeight));
-  if (plan_.ShowRooms) DrawRooms();
   // What lies wholly outside the view is not drawn: the picture is the
   // same, and a large plan seen in part costs what that part costs.
+  const TRectI view = ViewRect();
+  PaintWithin({&view, 1}, extents, marks);
+  extents.valide = true;
+}
+
+void TBlomaDraw::PaintWithin(std::span<const TRectI> pixels, const TEtenduesPasse& drawn,
+                             const std::vector<TPoint>& marks) {
+  TRectI bounds = pixels.front();
+  for (const TRectI& r : pixels)
+    bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+              std::max(bounds.bottom, r.bottom)};
+  auto shown = [&](const TRectI& extent) {
+    return bounds.Meets(extent) &&
+           std::any_of(pixels.begin(), pixels.end(), [&](const TRectI& r) { return r.Meets(extent); });
+  };
+  if (plan_.ShowRooms)
+    for (int32_t g = 1; g <= plan_.RoomCount; ++g)
+      if (shown(drawn.pieces[static_cast<size_t>(g)].etendue)) DrawRoom(g);
   for (int32_t w = 1; w <= plan_.WallCount; ++w)
-    if (WallOnView(w)) DrawWall(w);
+    if (shown(drawn.murs[static_cast<size_t>(w)])) DrawWall(w);
   for (int32_t o = 1; o <= plan_.OpeningCount; ++o)
-    if (OpeningOnView(o)) DrawOpening(o);
+    if (shown(drawn.ouvertures[static_cast<size_t>(o)])) DrawOpening(o);
   if (plan_.ShowObjects)
     for (int32_t k = 1; k <= plan_.ObjectCount; ++k)
-      if (ObjectOnView(k)) DrawObject(k);
+      if (shown(drawn.objets[static_cast<size_t>(k)])) DrawObject(k);
+  DrawOverlays(marks);
+}
+
+void TBlomaDraw::DrawOverlays(const std::vector<TPoint>& marks) {
   // A selection left pointing past its table (the last element moved away)
   // shows nothing.
   if (const int32_t w = plan_.Selected(selWall); plan_.HasWall(w)) DrawWallEnds(w);
@@ -118,7 +96,8 @@ void TBlomaDraw::DrawPlan(TGraphics2D& graphics) {
     const int32_t h = plan_.HandleSize;
     Check(G().FillRectangleI(TBrush::Solid(kVertSelection), s.x - h, s.y - h, 2 * h, 2 * h));
   }
-  if (plan_.ShowProblems) DrawProblems();
+  const TBrush red = TBrush::Solid(kRouge);
+  for (TPoint s : marks) Check(G().FillRectangleI(red, s.x - 2, s.y - 2, 4, 4));
   DrawScaleBar();
 }
 
@@ -165,11 +144,11 @@ void TBlomaDraw::DrawMeasure() {
                    static_cast<float>(a.y + (b.y - a.y) / 2));
 }
 
-// Every pair of distinct corners i < j closer than 250 mm marks both, in the
-// order of that double loop. Only corners in neighbouring 250 mm cells can be
-// that close, so the pairs are found through a grid instead of comparing
-// every corner with every other.
-void TBlomaDraw::DrawCornerPairMarks() {
+// Every pair of distinct corners i < j closer than 250 mm, in the order of
+// that double loop. Only corners in neighbouring 250 mm cells can be that
+// close, so the pairs are found through a grid instead of comparing every
+// corner with every other.
+std::vector<TPaireCoins> TBlomaDraw::CornerPairs() const {
   const int32_t n = plan_.CornerCount;
   auto cellOf = [&](int32_t c) {
     const TPoint p = plan_.Corner(c);
@@ -181,7 +160,7 @@ void TBlomaDraw::DrawCornerPairMarks() {
   for (int32_t c = 1; c <= n; ++c) cells.push_back({cellOf(c), c});
   std::sort(cells.begin(), cells.end());
 
-  std::vector<std::pair<int32_t, int32_t>> pairs;
+  std::vector<TPaireCoins> pairs;
   for (int32_t i = 1; i <= n; ++i) {
     const auto [cx, cy] = cellOf(i);
     for (int64_t dx = -1; dx <= 1; ++dx)
@@ -190,38 +169,51 @@ void TBlomaDraw::DrawCornerPairMarks() {
         auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(cell, int32_t{0}));
         for (; it != cells.end() && it->first == cell; ++it) {
           const int32_t j = it->second;
-          if (j <= i) continue;
-          const int32_t d = Distance(plan_.Corner(i), plan_.Corner(j));
-          if (d > 0 && d < kTropProche) pairs.emplace_back(i, j);
+          if (j > i && TooClose(i, j)) pairs.emplace_back(i, j);
         }
       }
   }
   std::sort(pairs.begin(), pairs.end());
-
-  const TBrush red = TBrush::Solid(kRouge);
-  auto mark = [&](TPoint p) {
-    const TPoint s = plan_.ScreenPoint(p);
-    Check(G().FillRectangleI(red, s.x - 2, s.y - 2, 4, 4));
-  };
-  for (const auto& [i, j] : pairs) {
-    mark(plan_.Corner(i));
-    mark(plan_.Corner(j));
-  }
+  return pairs;
 }
 
-void TBlomaDraw::DrawProblems() {
-  DrawCornerPairMarks();
+bool TBlomaDraw::TooClose(int32_t i, int32_t j) const {
+  const int32_t d = Distance(plan_.Corner(i), plan_.Corner(j));
+  return d > 0 && d < kTropProche;
+}
+
+// Only pairs with a moved corner can have changed: those are found again
+// against every corner, the others kept.
+void TBlomaDraw::PairsAgain(std::vector<TPaireCoins>& pairs, std::span<const int32_t> moved) const {
+  auto isMoved = [&](int32_t c) { return std::find(moved.begin(), moved.end(), c) != moved.end(); };
+  std::erase_if(pairs, [&](const TPaireCoins& p) { return isMoved(p.first) || isMoved(p.second); });
+  for (int32_t c : moved) {
+    if (!plan_.HasCorner(c)) continue;
+    for (int32_t i = 1; i <= plan_.CornerCount; ++i)
+      if (i != c && TooClose(i, c)) pairs.emplace_back(std::min(i, c), std::max(i, c));
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+}
+
+// Both corners of each pair too close, then the walls too close to the
+// selected corner, at the foot of that corner on each.
+std::vector<TPoint> TBlomaDraw::ProblemMarks(const std::vector<TPaireCoins>& pairs) const {
+  std::vector<TPoint> marks;
+  if (!plan_.ShowProblems) return marks;
+  for (const auto& [i, j] : pairs) {
+    marks.push_back(plan_.ScreenPoint(plan_.Corner(i)));
+    marks.push_back(plan_.ScreenPoint(plan_.Corner(j)));
+  }
   const int32_t c = plan_.Selected(selCorner);
-  if (!plan_.HasCorner(c)) return;
+  if (!plan_.HasCorner(c)) return marks;
   const TPoint corner = plan_.Corner(c);
-  const TBrush red = TBrush::Solid(kRouge);
   for (int32_t w = 1; w <= plan_.WallCount; ++w) {
     const int32_t e = DistanceToSegment(corner, plan_.PointA(w), plan_.PointB(w));
-    if (e > 0 && e < kTropProche) {
-      const TPoint s = plan_.ScreenPoint(ProjectOnSegment(corner, plan_.PointA(w), plan_.PointB(w)));
-      Check(G().FillRectangleI(red, s.x - 2, s.y - 2, 4, 4));
-    }
+    if (e > 0 && e < kTropProche)
+      marks.push_back(plan_.ScreenPoint(ProjectOnSegment(corner, plan_.PointA(w), plan_.PointB(w))));
   }
+  return marks;
 }
 
 void TBlomaDraw::DrawScaleBar() {

@@ -1,12 +1,14 @@
 #pragma once
-// The renderer: draws the plan document through the 2D layer, one full pass
-// at a time, and makes the plan image. It holds no plan data of its own.
+// The renderer: draws the plan document through the 2D layer, a full pass
+// or, during a drag, only where the drag changed the picture; and makes the
+// plan image. It holds no plan data of its own.
 
 #include <QImage>
 #include <span>
 #include <string>
 
 #include "plan/uBlomaPlan.h"
+#include "render/EtenduesPasse.h"
 #include "render/Graphics2D.h"
 
 namespace ostralune {
@@ -27,8 +29,16 @@ class TBlomaDraw {
  public:
   explicit TBlomaDraw(TBlomaPlan& plan) : plan_(plan) {}
 
-  // One full render pass onto a surface of at least ViewWidth x ViewHeight.
-  void DrawPlan(TGraphics2D& graphics);
+  // One full render pass onto a surface of at least ViewWidth x ViewHeight;
+  // where it drew each element goes to `drawn` when given.
+  void DrawPlan(TGraphics2D& graphics, TEtenduesPasse* drawn = nullptr);
+  // The pass after `drawn`'s, onto the same surface, when only `changed` and
+  // the overlays may differ from it and the geometry is up to date: the
+  // pixels where something changed are painted again, the rest left as they
+  // are, and the picture is the one a full pass gives. Returns the pixels
+  // painted. Any other change since (the view, the selection, the display,
+  // the tables' sizes) makes it a full pass.
+  std::vector<TRectI> DrawChanges(TGraphics2D& graphics, TEtenduesPasse& drawn, const TChangements& changed);
 
   // The last failing status of a drawing call; a failed call only leaves
   // its primitive undrawn.
@@ -48,10 +58,9 @@ class TBlomaDraw {
   void DrawShutters(const TPen& pen, bool notFlipped, int32_t shutters, float width, float thickness);
 
   // Rooms, objects and overlays.
-  void DrawRooms();
+  void DrawRoom(int32_t g);
   void DrawObject(int32_t k);
   void DrawMeasure();
-  void DrawProblems();
   void DrawScaleBar();
 
   // The whole plan at Scale pixels per metre with a one-metre margin round
@@ -62,17 +71,50 @@ class TBlomaDraw {
   void SaveImage(int scale, const std::string& fileName);
 
  private:
+  // The pass's surface for the length of one pass, whatever happens in it.
+  class PassScope {
+   public:
+    PassScope(TGraphics2D*& slot, TGraphics2D& graphics) : slot_(slot) { slot_ = &graphics; }
+    ~PassScope() { slot_ = nullptr; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+   private:
+    TGraphics2D*& slot_;
+  };
+
   TStatus Check(TStatus status);
   TGraphics2D& G() { return *graphics_; }
   void DrawDoor(const TPen& pen, int32_t sorte, bool flipped, int width, int thickness);
+  bool DrawsDimensions(int32_t w) const;
   void DrawDimensions(int32_t w);
-  void DrawCornerPairMarks();
   static void DrawFooter(QImage& image);
   TPath ViewPath(std::span<const TPoint> points) const;
-  bool OnView(std::span<const TPoint> points, int marginPixels) const;
-  bool WallOnView(int32_t w) const;
-  bool OpeningOnView(int32_t o) const;
-  bool ObjectOnView(int32_t k) const;
+
+  // Paints, within these pixels only, every element whose extent meets
+  // them, in the pass's order, then the overlays.
+  void PaintWithin(std::span<const TRectI> pixels, const TEtenduesPasse& drawn, const std::vector<TPoint>& marks);
+  void DrawOverlays(const std::vector<TPoint>& marks);
+  // The red marks of the problems shown, in the order they are drawn.
+  std::vector<TPoint> ProblemMarks(const std::vector<TPaireCoins>& pairs) const;
+  std::vector<TPaireCoins> CornerPairs() const;
+  void PairsAgain(std::vector<TPaireCoins>& pairs, std::span<const int32_t> moved) const;
+  bool TooClose(int32_t i, int32_t j) const;
+  // What the overlays cover.
+  std::vector<TRectI> OverlayRects(const std::vector<TPoint>& marks) const;
+
+  // Where each element draws, in view pixels: its box widened by what is
+  // drawn round it.
+  TCadrePasse Cadre() const;
+  TRectI ViewRect() const;
+  TRectI Extent(std::span<const TPoint> points, int marginPixels) const;
+  TRectI LabelBox(TPoint centre, size_t characters, int size) const;
+  TRectI WallExtent(int32_t w) const;
+  TRectI OpeningExtent(int32_t o) const;
+  TRectI ObjectExtent(int32_t k) const;
+  TPieceDessinee RoomDrawn(int32_t g) const;
+  void Measure(TEtenduesPasse& drawn) const;
+  void WholePictures(std::vector<TRectI>& damage, const TEtenduesPasse& drawn) const;
 
   TBlomaPlan& plan_;
   TGraphics2D* graphics_ = nullptr;

@@ -23,9 +23,14 @@ void TBlomaDraw::DrawWall(int32_t w) {
   if (!m.joinedA) Check(G().DrawLineI(pen, c0.x, c0.y, c3.x, c3.y));
   if (!m.joinedB) Check(G().DrawLineI(pen, c1.x, c1.y, c2.x, c2.y));
 
+  if (DrawsDimensions(w)) DrawDimensions(w);
+}
+
+bool TBlomaDraw::DrawsDimensions(int32_t w) const {
+  const TMur& m = plan_.Wall(w);
   const int32_t corner = plan_.Selected(selCorner);
-  if (plan_.ShowDimensions || selected || (corner != 0 && (corner == m.cornerA || corner == m.cornerB)))
-    DrawDimensions(w);
+  return plan_.ShowDimensions || plan_.Selected(selWall) == w ||
+         (corner != 0 && (corner == m.cornerA || corner == m.cornerB));
 }
 
 // Each face's own length, 120 mm outside it and level with its middle: the

@@ -11,35 +11,33 @@
 
 namespace ostralune {
 
-void TBlomaDraw::DrawRooms() {
+void TBlomaDraw::DrawRoom(int32_t g) {
   const double z = plan_.zx;
-  for (int32_t g = 1; g <= plan_.RoomCount; ++g) {
-    const TPiece& room = plan_.Room(g);
-    const bool selected = plan_.Selected(selRoom) == g;
-    const TArgb textColour = selected ? kVertSelection : kNoir;
+  const TPiece& room = plan_.Room(g);
+  const bool selected = plan_.Selected(selRoom) == g;
+  const TArgb textColour = selected ? kVertSelection : kNoir;
 
-    std::vector<TPoint> outline;
-    outline.reserve(static_cast<size_t>(room.outline.Count()));
-    for (int32_t p : room.outline.Items()) outline.push_back(plan_.OutlinePoint(p));
-    const TPath path = ViewPath(outline);
-    Check(G().FillPath(TBrush::Solid(TexteVersCouleurGdi(plan_.RoomColours.Value(room.hash))), path));
-    if (selected) Check(G().DrawPath(TPen{kVertSelection, 3}, path));
+  std::vector<TPoint> outline;
+  outline.reserve(static_cast<size_t>(room.outline.Count()));
+  for (int32_t p : room.outline.Items()) outline.push_back(plan_.OutlinePoint(p));
+  const TPath path = ViewPath(outline);
+  Check(G().FillPath(TBrush::Solid(TexteVersCouleurGdi(plan_.RoomColours.Value(room.hash))), path));
+  if (selected) Check(G().DrawPath(TPen{kVertSelection, 3}, path));
 
-    // With both labels the name sits above the room's centre and the
-    // surface below it; either alone is centred on it.
-    const TPoint centre = plan_.ScreenPoint(room.centre);
-    const auto px = static_cast<float>(centre.x);
-    int32_t py = centre.y;
-    const std::string name = plan_.RoomNames.Value(room.hash);
-    if (plan_.ShowRoomNames && !name.empty()) {
-      if (plan_.ShowRoomSurfaces) py -= Round(120 * z);
-      DrawCentredLabel(name, Round(250 * z), kBlanc, textColour, px, static_cast<float>(py));
-      if (plan_.ShowRoomSurfaces) py += Round(240 * z);
-    }
-    if (plan_.ShowRoomSurfaces)
-      DrawCentredLabel(DeuxDecimales(room.surface / 1000.0 / 1000.0) + "m2", Round(200 * z), kBlanc, textColour, px,
-                       static_cast<float>(py));
+  // With both labels the name sits above the room's centre and the
+  // surface below it; either alone is centred on it.
+  const TPoint centre = plan_.ScreenPoint(room.centre);
+  const auto px = static_cast<float>(centre.x);
+  int32_t py = centre.y;
+  const std::string name = plan_.RoomNames.Value(room.hash);
+  if (plan_.ShowRoomNames && !name.empty()) {
+    if (plan_.ShowRoomSurfaces) py -= Round(120 * z);
+    DrawCentredLabel(name, Round(250 * z), kBlanc, textColour, px, static_cast<float>(py));
+    if (plan_.ShowRoomSurfaces) py += Round(240 * z);
   }
+  if (plan_.ShowRoomSurfaces)
+    DrawCentredLabel(DeuxDecimales(room.surface / 1000.0 / 1000.0) + "m2", Round(200 * z), kBlanc, textColour, px,
+                     static_cast<float>(py));
 }
 
 void TBlomaDraw::DrawObject(int32_t k) {

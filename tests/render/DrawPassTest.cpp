@@ -180,15 +180,18 @@ namespace {
 TEST(DrawPass, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
   struct Case {
     TPoint a, b;
+    bool dimensions;
     bool drawn;
   } cases[] = {
-      {{30000, 5000}, {34000, 5000}, false},  // 1500 px to the right of a 1000 px view
-      {{19000, 5000}, {24000, 5000}, true},   // starts inside, ends outside
-      {{5000, -9000}, {5000, -400}, true},    // ends 20 px above the view: its cap and label reach in
-      {{5000, -9000}, {5000, -5000}, false},
+      {{30000, 5000}, {34000, 5000}, true, false},  // 1500 px to the right of a 1000 px view
+      {{19000, 5000}, {24000, 5000}, false, true},  // starts inside, ends outside
+      {{5000, -9000}, {5000, -400}, true, true},    // ends 20 px above the view: its label reaches in
+      {{5000, -9000}, {5000, -400}, false, false},  // without labels nothing of it does
+      {{5000, -9000}, {5000, -5000}, true, false},
   };
   for (const Case& c : cases) {
     RecordedPass pass;
+    pass.plan.ShowDimensions = c.dimensions;
     pass.plan.AddWall(c.a, c.b);
     pass.Run();
     EXPECT_EQ(pass.Matching("FillPath hatch").size(), c.drawn ? 1u : 0u) << c.a.x << "," << c.a.y;

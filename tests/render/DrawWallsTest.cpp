@@ -55,7 +55,7 @@ TEST(DrawWall, ShortWallsAreRedWhileProblemsShowSelectedWallsAlwaysGreen) {
     RecordedPass pass;
     pass.plan.ShowProblems = true;
     pass.plan.zx = pass.plan.zy = c.zoom;
-    pass.plan.AddWall({2000, 2000}, {2000 + c.length, 2000});
+    pass.plan.AddWall({500, 500}, {500 + c.length, 500});
     if (c.selected) pass.plan.Select(1, selWall);
     pass.Run();
     EXPECT_FALSE(pass.Matching(std::string("DrawLineI ") + c.pen).empty()) << c.length << " @ " << c.zoom;

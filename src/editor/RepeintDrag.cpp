@@ -1,0 +1,48 @@
+#include "editor/RepeintDrag.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ostralune {
+
+namespace {
+
+std::vector<int32_t> MovingCorners(const TBlomaPlan& plan, TSelKind target, int32_t index) {
+  if (target == selCorner && plan.HasCorner(index)) return {index};
+  if (target == selWall && plan.HasWall(index)) return {plan.Wall(index).cornerA, plan.Wall(index).cornerB};
+  return {};
+}
+
+}  // namespace
+
+TRepeintDrag::TRepeintDrag(TBlomaPlan& plan, TSelKind target, int32_t index)
+    : target_(target), index_(index), sizes_(Sizes(plan)) {
+  if (const std::vector<int32_t> corners = MovingCorners(plan, target, index); !corners.empty()) {
+    geometry_.emplace(plan, corners);
+    changes_.coins = corners;
+    changes_.murs.assign(geometry_->Walls().begin(), geometry_->Walls().end());
+    for (int32_t o = 1; o <= plan.OpeningCount; ++o)
+      if (std::binary_search(changes_.murs.begin(), changes_.murs.end(), plan.Opening(o).imur))
+        changes_.ouvertures.push_back(o);
+  } else if (target == selOpening) {
+    changes_.ouvertures = {index};
+  } else if (target == selObject && plan.HasObject(index)) {
+    const int32_t group = plan.Object(index).groupe;
+    for (int32_t k = 1; k <= plan.ObjectCount; ++k)
+      if (k == index || (group > 0 && plan.Object(k).groupe == group)) changes_.objets.push_back(k);
+  }
+}
+
+std::array<int32_t, 4> TRepeintDrag::Sizes(const TBlomaPlan& plan) {
+  return {plan.CornerCount, plan.WallCount, plan.OpeningCount, plan.ObjectCount};
+}
+
+bool TRepeintDrag::Pour(const TBlomaPlan& plan, TSelKind target, int32_t index) const {
+  return target == target_ && index == index_ && Sizes(plan) == sizes_;
+}
+
+void TRepeintDrag::UpdateGeometry() {
+  if (geometry_) geometry_->Update();
+}
+
+}  // namespace ostralune
