@@ -16,7 +16,7 @@ std::vector<int32_t> MovingCorners(const TBlomaPlan& plan, TSelKind target, int3
 }  // namespace
 
 TRepeintDrag::TRepeintDrag(TBlomaPlan& plan, TSelKind target, int32_t index)
-    : target_(target), index_(index), sizes_(Sizes(plan)) {
+    : target_(target), index_(index), sizes_(Sizes(plan)), ends_(Ends(plan)) {
   if (const std::vector<int32_t> corners = MovingCorners(plan, target, index); !corners.empty()) {
     geometry_.emplace(plan, corners);
     changes_.coins = corners;
@@ -37,8 +37,18 @@ std::array<int32_t, 4> TRepeintDrag::Sizes(const TBlomaPlan& plan) {
   return {plan.CornerCount, plan.WallCount, plan.OpeningCount, plan.ObjectCount};
 }
 
-bool TRepeintDrag::Pour(const TBlomaPlan& plan, TSelKind target, int32_t index) const {
-  return target == target_ && index == index_ && Sizes(plan) == sizes_;
+std::vector<std::pair<int32_t, int32_t>> TRepeintDrag::Ends(const TBlomaPlan& plan) {
+  std::vector<std::pair<int32_t, int32_t>> ends(static_cast<size_t>(plan.WallCount));
+  for (int32_t w = 1; w <= plan.WallCount; ++w)
+    ends[static_cast<size_t>(w) - 1] = {plan.Wall(w).cornerA, plan.Wall(w).cornerB};
+  return ends;
+}
+
+bool TRepeintDrag::MemesTables(const TBlomaPlan& plan) const {
+  if (Sizes(plan) != sizes_) return false;
+  for (int32_t w = 1; w <= plan.WallCount; ++w)
+    if (ends_[static_cast<size_t>(w) - 1] != std::pair{plan.Wall(w).cornerA, plan.Wall(w).cornerB}) return false;
+  return true;
 }
 
 void TRepeintDrag::UpdateGeometry() {

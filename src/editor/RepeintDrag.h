@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "plan/GeometrieLocale.h"
 #include "plan/uBlomaPlan.h"
@@ -19,18 +21,23 @@ class TRepeintDrag {
  public:
   TRepeintDrag(TBlomaPlan& plan, TSelKind target, int32_t index);
 
-  // Whether it was made for this target and tables of these sizes.
-  bool Pour(const TBlomaPlan& plan, TSelKind target, int32_t index) const;
+  bool Pour(TSelKind target, int32_t index) const { return target == target_ && index == index_; }
+  // Whether the tables are still those it was made for: their sizes and the
+  // walls' ends (a duplicated wall, or a release's clean-up that cuts, joins
+  // or drops walls, changes them).
+  bool MemesTables(const TBlomaPlan& plan) const;
   // The geometry of the plan as the step left it.
   void UpdateGeometry();
   const TChangements& Changes() const { return changes_; }
 
  private:
   static std::array<int32_t, 4> Sizes(const TBlomaPlan& plan);
+  static std::vector<std::pair<int32_t, int32_t>> Ends(const TBlomaPlan& plan);
 
   TSelKind target_;
   int32_t index_;
   std::array<int32_t, 4> sizes_;
+  std::vector<std::pair<int32_t, int32_t>> ends_;
   std::optional<TGeometrieLocale> geometry_;
   TChangements changes_;
 };

@@ -40,7 +40,8 @@ class TSelectTool : public TBlomaTool {
 
  private:
   static void Click(TBloma& e, TPoint m);
-  static void ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before);
+  // Whether the click regrouped objects.
+  static bool ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before);
   static void Drag(TBloma& e, TPoint m);
   static void DragCorner(TBloma& e, TPoint m, int32_t corner);
   static void DragWall(TBloma& e, TPoint m, int32_t wall);
@@ -61,8 +62,9 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
   const int32_t object = ObjectAt(plan, m);
   const int32_t wall = WallAt(plan, m);
   int32_t hit = 0;
+  bool regrouped = false;
   if (object != 0 && plan.ShowObjects) {
-    ClickObject(e, m, object, oldObject);
+    regrouped = ClickObject(e, m, object, oldObject);
   } else if (wall != 0 && (hit = OpeningAt(plan, m, wall)) != 0) {
     plan.Select(hit, selOpening);
     TDrag& drag = e.Drag();
@@ -87,13 +89,17 @@ void TSelectTool::Click(TBloma& e, TPoint m) {
   } else if (plan.ShowRooms && (hit = RoomAt(plan, m)) != 0) {
     plan.Select(hit, selRoom);
   }
-  e.Repaint();
+  // Only the selection changed, unless groups did.
+  if (regrouped)
+    e.Repaint();
+  else
+    e.RepaintDrag();
   if (plan.SelIndex != oldIndex || plan.SelKind != oldKind) e.SelectionChanged();
 }
 
 // Ctrl takes the object out of its group; Shift merges the groups of the
 // object selected before and of this one into a fresh group.
-void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before) {
+bool TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t before) {
   TBlomaPlan& plan = e.Plan;
   auto groupOf = [&](int32_t k) -> int32_t& { return plan.Object(k).groupe; };
   bool regrouped = false;
@@ -122,6 +128,7 @@ void TSelectTool::ClickObject(TBloma& e, TPoint m, int32_t object, int32_t befor
   for (int32_t k = 1; k <= plan.ObjectCount; ++k) {
     drag.objectGrabs[static_cast<size_t>(k)] = plan.ScreenPoint({plan.Object(k).x, plan.Object(k).y}) - m;
   }
+  return regrouped;
 }
 
 // What the button took when it went down moves, whatever the selection has
@@ -242,7 +249,7 @@ void TSelectTool::Release(TBloma& e) {
     e.Recentre();
     SplitWallsAt(plan, c);
     e.CleanUp();
-    e.Repaint();
+    e.RepaintDrag();
     if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_COIN"));
     e.SelectionChanged();
     e.Recentre();
@@ -252,12 +259,12 @@ void TSelectTool::Release(TBloma& e) {
     SplitWallsAt(plan, ends.cornerA);
     SplitWallsAt(plan, ends.cornerB);
     e.CleanUp();
-    e.Repaint();
+    e.RepaintDrag();
     if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_MUR"));
     e.SelectionChanged();
   } else if (drag.target == selObject && plan.ShowObjects && plan.HasObject(drag.index)) {
     e.Recentre();
-    e.Repaint();
+    e.RepaintDrag();
     if (drag.moved) e.AddUndo(Traduire("BLOMA_UNDO_OBJET"));
     e.SelectionChanged();
   } else if (drag.target == selOpening && plan.HasOpening(drag.index) && drag.moved) {

@@ -86,7 +86,13 @@ void TBloma::RepaintDrag() {
     Repaint();
     return;
   }
-  if (!dragRepaint_ || !dragRepaint_->Pour(Plan, drag_.target, drag_.index))
+  if (dragRepaint_ && !dragRepaint_->MemesTables(Plan)) {
+    // Walls came or went under the drag: the whole picture again.
+    dragRepaint_.reset();
+    Repaint();
+    return;
+  }
+  if (!dragRepaint_ || !dragRepaint_->Pour(drag_.target, drag_.index))
     dragRepaint_.emplace(Plan, drag_.target, drag_.index);
   QRegion painted;
   try {
@@ -220,7 +226,9 @@ void TBloma::wheelEvent(QWheelEvent* event) {
 void TBloma::CleanUp() {
   Plan.RemoveDegenerateWalls();
   Plan.MergeCorners();
-  Plan.ClampOpenings();
+  // Openings of walls the drag did not touch may have been out of place
+  // since the plan came: the next pass paints them all.
+  if (Plan.ClampOpenings()) drawn_.valide = false;
   Plan.UpdateGeometry();
 }
 

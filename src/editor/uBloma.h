@@ -120,8 +120,9 @@ class TBloma : public QWidget {
 
   // Renders the whole plan into the off-screen image and shows it now.
   void Repaint();
-  // After a step of the drag under way, which moved only what the button
-  // took: the same, painting again only where the picture changed.
+  // During a drag, from its button-down to its release, when only what the
+  // button took has moved and the selection may have changed: the same,
+  // painting again only where the picture changed.
   void RepaintDrag();
   // The range finder's line goes with its tool.
   void SetTool(TMode mode);

@@ -74,6 +74,9 @@ void TBloma::RestoreSnapshot(const std::string& planText, TDecalage decalage) {
 
 void TBloma::Recentre() {
   const TPoint d = Plan.Recentre();
+  // Every element moved, by less than a pixel maybe: the next pass paints
+  // them all.
+  if (d != TPoint{0, 0}) drawn_.valide = false;
   decalage_.x += d.x;
   decalage_.y += d.y;
   if (chainEnd_) chainEnd_ = TPoint{Add32(chainEnd_->x, d.x), Add32(chainEnd_->y, d.y)};

@@ -230,7 +230,8 @@ class TBlomaPlan {
   int32_t AddOpening(int32_t wall, int32_t large, int32_t dcoin1, int32_t sorte, int32_t volet, int32_t cote);
   void DeleteOpening(int32_t n);
   void ClampOpening(int32_t n);
-  void ClampOpenings();
+  // Whether any opening moved or narrowed.
+  bool ClampOpenings();
   std::array<TPoint, 4> OpeningRectangle(int32_t n) const;
   int32_t AddObject(int32_t x, int32_t y, int32_t l, int32_t h, int32_t a, int32_t groupe, int32_t bordure,
                     const std::string& nom, const std::string& cle);

@@ -34,8 +34,14 @@ void TBlomaPlan::ClampOpening(int32_t n) {
     t.dcoin1 = half;
 }
 
-void TBlomaPlan::ClampOpenings() {
-  for (int32_t n = 1; n <= OpeningCount; ++n) ClampOpening(n);
+bool TBlomaPlan::ClampOpenings() {
+  bool changed = false;
+  for (int32_t n = 1; n <= OpeningCount; ++n) {
+    const TTrou before = Opening(n);
+    ClampOpening(n);
+    changed |= Opening(n).large != before.large || Opening(n).dcoin1 != before.dcoin1;
+  }
+  return changed;
 }
 
 std::array<TPoint, 4> TBlomaPlan::OpeningRectangle(int32_t n) const {

@@ -17,8 +17,6 @@ struct TCadrePasse {
   int32_t x0 = 0, y0 = 0, largeur = 0, hauteur = 0;
   double zx = 0, zy = 0;
   int32_t poignee = 0;
-  int32_t selection = 0;
-  TSelKind sorteSelection = selNone;
   uint8_t affichage = 0;  // the display options, one bit each
   int32_t coins = 0, murs = 0, ouvertures = 0, objets = 0;
   friend bool operator==(const TCadrePasse&, const TCadrePasse&) = default;
@@ -37,6 +35,8 @@ using TPaireCoins = std::pair<int32_t, int32_t>;
 struct TEtenduesPasse {
   bool valide = false;
   TCadrePasse cadre;
+  int32_t selection = 0;
+  TSelKind sorteSelection = selNone;
   // By element number; entry 0 is unused.
   std::vector<TRectI> murs, ouvertures, objets;
   std::vector<TPieceDessinee> pieces;

@@ -32,12 +32,12 @@ class TBlomaDraw {
   // One full render pass onto a surface of at least ViewWidth x ViewHeight;
   // where it drew each element goes to `drawn` when given.
   void DrawPlan(TGraphics2D& graphics, TEtenduesPasse* drawn = nullptr);
-  // The pass after `drawn`'s, onto the same surface, when only `changed` and
-  // the overlays may differ from it and the geometry is up to date: the
-  // pixels where something changed are painted again, the rest left as they
-  // are, and the picture is the one a full pass gives. Returns the pixels
-  // painted. Any other change since (the view, the selection, the display,
-  // the tables' sizes) makes it a full pass.
+  // The pass after `drawn`'s, onto the same surface, when only `changed`,
+  // the selection and the overlays may differ from it and the geometry is
+  // up to date: the pixels where something changed are painted again, the
+  // rest left as they are, and the picture is the one a full pass gives.
+  // Returns the pixels painted. Any other change since (the view, the
+  // display, the tables' sizes) makes it a full pass.
   std::vector<TRectI> DrawChanges(TGraphics2D& graphics, TEtenduesPasse& drawn, const TChangements& changed);
 
   // The last failing status of a drawing call; a failed call only leaves
@@ -115,6 +115,7 @@ class TBlomaDraw {
   TPieceDessinee RoomDrawn(int32_t g) const;
   void Measure(TEtenduesPasse& drawn) const;
   void WholePictures(std::vector<TRectI>& damage, const TEtenduesPasse& drawn) const;
+  void Selected(int32_t index, TSelKind kind, TChangements& changes) const;
 
   TBlomaPlan& plan_;
   TGraphics2D* graphics_ = nullptr;

@@ -46,8 +46,8 @@ TCadrePasse TBlomaDraw::Cadre() const {
                         p.ShowRoomSurfaces, p.ShowObjects,  p.ShowObjectNames};
   uint8_t display = 0;
   for (size_t i = 0; i < std::size(flags); ++i) display |= static_cast<uint8_t>(flags[i] << i);
-  return {p.x0,       p.y0,      p.ViewWidth, p.ViewHeight,  p.zx,        p.zy,           p.HandleSize,
-          p.SelIndex, p.SelKind, display,     p.CornerCount, p.WallCount, p.OpeningCount, p.ObjectCount};
+  return {p.x0,         p.y0,    p.ViewWidth,   p.ViewHeight, p.zx,           p.zy,
+          p.HandleSize, display, p.CornerCount, p.WallCount,  p.OpeningCount, p.ObjectCount};
 }
 
 // One pixel more each way than the view: what starts on its far edges is
@@ -131,6 +131,8 @@ TPieceDessinee TBlomaDraw::RoomDrawn(int32_t g) const {
 
 void TBlomaDraw::Measure(TEtenduesPasse& drawn) const {
   drawn.cadre = Cadre();
+  drawn.selection = plan_.SelIndex;
+  drawn.sorteSelection = plan_.SelKind;
   drawn.murs.assign(static_cast<size_t>(plan_.WallCount) + 1, TRectI{});
   for (int32_t w = 1; w <= plan_.WallCount; ++w) drawn.murs[static_cast<size_t>(w)] = WallExtent(w);
   drawn.ouvertures.assign(static_cast<size_t>(plan_.OpeningCount) + 1, TRectI{});
@@ -173,6 +175,33 @@ std::vector<TRectI> TBlomaDraw::OverlayRects(const std::vector<TPoint>& marks) c
   // The scale bar and its "1 m" beyond the bar's end.
   rects.push_back({7, height - 22, Round(1000 * plan_.zx + 15) + 3 * 12 + 4, height + 8});
   return rects;
+}
+
+// What a selection changes in the elements' own drawing: a wall's pen and
+// dimensions, those of the walls at a corner, an opening's pen and its
+// wall's ends, the highlight of an object's group. A room's is in its
+// digest, the handle and the ends of a selected wall are overlays.
+void TBlomaDraw::Selected(int32_t index, TSelKind kind, TChangements& changes) const {
+  switch (kind) {
+    case selWall:
+      changes.murs.push_back(index);
+      break;
+    case selCorner:
+      for (int32_t w = 1; w <= plan_.WallCount; ++w)
+        if (plan_.Wall(w).cornerA == index || plan_.Wall(w).cornerB == index) changes.murs.push_back(w);
+      break;
+    case selOpening:
+      changes.ouvertures.push_back(index);
+      break;
+    case selObject:
+      if (!plan_.HasObject(index)) break;
+      for (int32_t k = 1; k <= plan_.ObjectCount; ++k)
+        if (k == index || (plan_.Object(index).groupe > 0 && plan_.Object(k).groupe == plan_.Object(index).groupe))
+          changes.objets.push_back(k);
+      break;
+    default:
+      break;
+  }
 }
 
 // A picture is resampled along each row from where the painted part of the
@@ -218,9 +247,16 @@ std::vector<TRectI> TBlomaDraw::DrawChanges(TGraphics2D& graphics, TEtenduesPass
       damage.push_back(extent);
     }
   };
-  again(drawn.murs, changed.murs, [this](int32_t w) { return WallExtent(w); });
-  again(drawn.ouvertures, changed.ouvertures, [this](int32_t o) { return OpeningExtent(o); });
-  if (plan_.ShowObjects) again(drawn.objets, changed.objets, [this](int32_t k) { return ObjectExtent(k); });
+  TChangements changes = changed;
+  if (drawn.selection != plan_.SelIndex || drawn.sorteSelection != plan_.SelKind) {
+    Selected(drawn.selection, drawn.sorteSelection, changes);
+    Selected(plan_.SelIndex, plan_.SelKind, changes);
+    drawn.selection = plan_.SelIndex;
+    drawn.sorteSelection = plan_.SelKind;
+  }
+  again(drawn.murs, changes.murs, [this](int32_t w) { return WallExtent(w); });
+  again(drawn.ouvertures, changes.ouvertures, [this](int32_t o) { return OpeningExtent(o); });
+  if (plan_.ShowObjects) again(drawn.objets, changes.objets, [this](int32_t k) { return ObjectExtent(k); });
   if (plan_.ShowRooms) {
     // Rooms come and go with the walls: every one that differs.
     std::vector<TPieceDessinee> rooms(static_cast<size_t>(plan_.RoomCount) + 1);
@@ -234,7 +270,7 @@ std::vector<TRectI> TBlomaDraw::DrawChanges(TGraphics2D& graphics, TEtenduesPass
     }
     drawn.pieces = std::move(rooms);
   }
-  if (plan_.ShowProblems) PairsAgain(drawn.paires, changed.coins);
+  if (plan_.ShowProblems) PairsAgain(drawn.paires, changes.coins);
   const std::vector<TPoint> marks = ProblemMarks(drawn.paires);
   std::vector<TRectI> overlays = OverlayRects(marks);
   if (overlays != drawn.surcouches) {
@@ -256,12 +292,13 @@ std::vector<TRectI> TBlomaDraw::DrawChanges(TGraphics2D& graphics, TEtenduesPass
   damage.erase(std::unique(damage.begin(), damage.end()), damage.end());
   if (!damage.empty()) {
     Check(G().SetClip(damage));
-    Check(G().SetAntiAlias(true));
-    // One pixel beyond each way: edges on pixel centres, the clip keeps
-    // every pixel within wholly white.
+    // Aliased, one pixel beyond each way: every pixel within wholly white,
+    // with nothing left of what was there.
+    Check(G().SetAntiAlias(false));
     for (const TRectI& r : damage)
       Check(
           G().FillRectangleI(TBrush::Solid(kBlanc), r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2));
+    Check(G().SetAntiAlias(true));
     PaintWithin(damage, drawn, marks);
     Check(G().SetClip({}));
   }

@@ -1,6 +1,7 @@
-// A drag step paints again only where the picture changed, yet the view
-// shows, pixel for pixel, what a whole render pass of the plan shows: after
-// every step of corner, wall, opening and object drags, with every display.
+// A drag paints again only where the picture changed, yet the view shows,
+// pixel for pixel, what a whole render pass of the plan shows: after the
+// press that selects, every step, and the release of corner, wall, opening
+// and object drags, with every display.
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,21 @@ void NameTheRooms(TBlomaPlan& plan) {
   }
 }
 
+// How many pixels differ, the first of them and the box round them all.
 std::string Difference(const QImage& shown, const QImage& whole) {
-  int count = 0;
+  int count = 0, left = whole.width(), top = whole.height(), right = -1, bottom = -1;
   std::ostringstream first;
   for (int y = 0; y < whole.height(); ++y)
-    for (int x = 0; x < whole.width(); ++x)
-      if (shown.pixel(x, y) != whole.pixel(x, y) && count++ == 0)
+    for (int x = 0; x < whole.width(); ++x) {
+      if (shown.pixel(x, y) == whole.pixel(x, y)) continue;
+      if (count++ == 0)
         first << " first at " << x << "," << y << ": " << std::hex << shown.pixel(x, y) << " instead of "
-              << whole.pixel(x, y);
-  return count == 0 ? std::string() : std::to_string(count) + " pixels differ;" + first.str();
+              << whole.pixel(x, y) << std::dec;
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+  if (count == 0) return {};
+  first << ", all within " << left << "," << top << " - " << right << "," << bottom;
+  return std::to_string(count) + " pixels differ;" + first.str();
 }
 
 void ExpectTheWholePassPicture(EditorFixture& f, const std::string& step) {
@@ -115,6 +122,7 @@ TEST(DragPaint, EveryStepShowsWhatAWholePassShows) {
       }
       const Qt::KeyboardModifiers keys = drag % 7 == 6 ? Qt::ShiftModifier : Qt::NoModifier;
       f.Press(from, keys);
+      ExpectTheWholePassPicture(f, "drag " + std::to_string(drag) + ", pressed");
       QPoint at = from;
       for (int move = 0; move < 4; ++move) {
         at += QPoint(offset(random), offset(random));
