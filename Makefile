@@ -9,9 +9,11 @@
 # make guide: takes the user guide's pictures again (docs/images).
 # make bench: runs the benchmarks but the soak; make bench-check checks, on
 #             one core, how the work of every paint grows with the walls,
-#             that a render pass of the largest plan fits a 60 Hz frame, and
-#             (the soak, about 5 minutes) that 10 000 edits neither slow down
-#             nor hold more memory than the undo journal's growth; then, on
+#             that a render pass of the largest plan fits a 60 Hz frame, that
+#             a drag step, an undo and a journal entry cost what they change
+#             rather than what the plan holds, and (the soak, about 2
+#             minutes) that 10 000 edits neither slow down nor hold more
+#             memory than the undo journal's growth; then, on
 #             every core, that password guessing leaves the service's honest
 #             requests within 3x their latency at rest and a login under 100 ms.
 
