@@ -32,7 +32,12 @@ inline int32_t Mul32(int32_t a, int32_t b) {
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // A value outside the 32-bit range, or not a number, is an overflow error.
 inline int32_t Round(double v) {
-  const double r = std::nearbyint(v);
+  // Adding and taking away 1.5 x 2^52 leaves no fraction to a value below
+  // 2^51, rounded to nearest-even as std::nearbyint does in the default
+  // mode, without the library call. Larger values come out beyond 32 bits
+  // all the same.
+  constexpr double kSansFraction = 6755399441055744.0;
+  const double r = (v + kSansFraction) - kSansFraction;
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) ThrowOverflow();
   return static_cast<int32_t>(r);
 }

@@ -21,12 +21,13 @@ int32_t Distance(TPoint p, TPoint q) {
   }
 }
 
-double Direction(TPoint p, TPoint q) {
-  const double dx = static_cast<double>(q.x) - p.x;
-  const double dy = static_cast<double>(q.y) - p.y;
+namespace {
+
+// The angle of a vector of these sides, from the acute angle it makes with
+// the x axis.
+double FromAcute(double dx, double dy, double a) {
   if (dx == 0) return dy > 0 ? 90.0 : (dy < 0 ? 270.0 : 0.0);
   if (dy == 0) return dx > 0 ? 0.0 : 180.0;
-  const double a = std::atan(std::fabs(dy) / std::fabs(dx)) * 180.0 / std::numbers::pi;
   double r;
   if (dx > 0 && dy > 0)
     r = a;
@@ -39,14 +40,32 @@ double Direction(TPoint p, TPoint q) {
   return r >= 360.0 ? 0.0 : r;
 }
 
-TPoint RotatePoint(TPoint p, TPoint c, double degrees) {
-  const double e = degrees * std::numbers::pi / 180.0;
-  const double cs = std::cos(e);
-  const double sn = std::sin(e);
-  const double dx = static_cast<double>(p.x) - c.x;
-  const double dy = static_cast<double>(p.y) - c.y;
-  return {Round(c.x + cs * dx - sn * dy), Round(c.y + sn * dx + cs * dy)};
+double Acute(double dx, double dy) {
+  return dx == 0 || dy == 0 ? 0.0 : std::atan(std::fabs(dy) / std::fabs(dx)) * 180.0 / std::numbers::pi;
 }
+
+}  // namespace
+
+double Direction(TPoint p, TPoint q) {
+  const double dx = static_cast<double>(q.x) - p.x;
+  const double dy = static_cast<double>(q.y) - p.y;
+  return FromAcute(dx, dy, Acute(dx, dy));
+}
+
+std::pair<double, double> Directions(TPoint p, TPoint q) {
+  const double dx = static_cast<double>(q.x) - p.x;
+  const double dy = static_cast<double>(q.y) - p.y;
+  const double a = Acute(dx, dy);
+  return {FromAcute(dx, dy, a), FromAcute(-dx, -dy, a)};
+}
+
+TRotation::TRotation(double degrees) {
+  const double e = degrees * std::numbers::pi / 180.0;
+  cs_ = std::cos(e);
+  sn_ = std::sin(e);
+}
+
+TPoint RotatePoint(TPoint p, TPoint c, double degrees) { return TRotation(degrees).Apply(p, c); }
 
 namespace {
 
@@ -72,10 +91,14 @@ int32_t DistanceToSegment(TPoint p, TPoint a, TPoint b) {
 }
 
 std::array<TPoint, 4> ThickSegment(TPoint p1, TPoint p2, int32_t thickness) {
-  const double theta = Direction(p1, p2);
+  return ThickSegment(p1, p2, thickness, Direction(p1, p2));
+}
+
+std::array<TPoint, 4> ThickSegment(TPoint p1, TPoint p2, int32_t thickness, double direction) {
+  const TRotation turn(direction);
   const int32_t h = thickness / 2;
-  return {RotatePoint({p1.x, Sub32(p1.y, h)}, p1, theta), RotatePoint({p2.x, Sub32(p2.y, h)}, p2, theta),
-          RotatePoint({p2.x, Add32(p2.y, h)}, p2, theta), RotatePoint({p1.x, Add32(p1.y, h)}, p1, theta)};
+  return {turn.Apply({p1.x, Sub32(p1.y, h)}, p1), turn.Apply({p2.x, Sub32(p2.y, h)}, p2),
+          turn.Apply({p2.x, Add32(p2.y, h)}, p2), turn.Apply({p1.x, Add32(p1.y, h)}, p1)};
 }
 
 std::string ListToText(const TIndexList& list) {

@@ -3,6 +3,7 @@
 
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "plan/uBlomaMath.h"
 #include "plan/uBlomaPlan.h"
@@ -160,12 +161,11 @@ void TBlomaPlan::ComputeWallOutline(int32_t w) {
 
 TBlomaPlan::WallMeasures TBlomaPlan::MeasureWall(int32_t w) const {
   WallMeasures m;
+  std::tie(m.fromA, m.fromB) = Directions(PointA(w), PointB(w));
   try {
-    m.rectangle = WallRectangle(w);
+    m.rectangle = ThickSegment(PointA(w), PointB(w), Wall(w).epais, m.fromA);
   } catch (const std::overflow_error&) {
   }
-  m.fromA = Direction(PointA(w), PointB(w));
-  m.fromB = Direction(PointB(w), PointA(w));
   return m;
 }
 
@@ -185,10 +185,12 @@ void TBlomaPlan::BuildOutlines(const CornerIndex& index, const std::vector<WallM
 // resolve exactly as the scan does, and the pass stays near-linear.
 void TBlomaPlan::UpdateGeometry() {
   const CornerIndex index = BuildCornerIndex();
-  std::vector<WallMeasures> measures(static_cast<size_t>(WallCount) + 1);
+  std::vector<WallMeasures> measures;
+  measures.reserve(static_cast<size_t>(WallCount) + 1);
+  measures.emplace_back();
   std::vector<int32_t> walls(static_cast<size_t>(WallCount));
   for (int32_t w = 1; w <= WallCount; ++w) {
-    measures[static_cast<size_t>(w)] = MeasureWall(w);
+    measures.push_back(MeasureWall(w));
     walls[static_cast<size_t>(w) - 1] = w;
   }
   BuildOutlines(index, measures, walls);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "plan/Arith32.h"
 #include "plan/uBlomaMath.h"
@@ -21,6 +24,34 @@ TEST(Round, HalvesGoToTheEvenNeighbourAndOverflowIsAnError) {
   EXPECT_THROW(Round(std::nan("")), std::overflow_error);
 }
 
+// The library's nearest-even rounding, and its overflow, at the edges of
+// the 32-bit range and far beyond, and at every scale in between.
+TEST(Round, AgreesWithTheLibrarysNearestEven) {
+  std::vector<double> values{2147483647.5,
+                             2147483647.49,
+                             -2147483648.5,
+                             -2147483648.49,
+                             4503599627370496.0,
+                             -6755399441055744.0 + 5,
+                             1e300,
+                             -1e300,
+                             INFINITY,
+                             -INFINITY,
+                             -0.3,
+                             0.5,
+                             -0.5};
+  std::mt19937_64 random(5);
+  for (double scale = 1e-3; scale < 1e17; scale *= 7)
+    for (int i = 0; i < 200; ++i) values.push_back(std::uniform_real_distribution<double>(-scale, scale)(random));
+  for (double v : values) {
+    const double r = std::nearbyint(v);
+    if (r >= -2147483648.0 && r <= 2147483647.0)
+      EXPECT_EQ(Round(v), static_cast<int32_t>(r)) << v;
+    else
+      EXPECT_THROW(Round(v), std::overflow_error) << v;
+  }
+}
+
 TEST(Distance, RoundsAndSaturatesBeyondThirtyTwoBits) {
   EXPECT_EQ(Distance({0, 0}, {3, 4}), 5);
   EXPECT_EQ(Distance({0, 0}, {1, 1}), 1);
@@ -36,7 +67,12 @@ TEST(Direction, QuadrantsAxesAndTheOriginItself) {
     double degrees;
   } cases[] = {{{10, 0}, 0},   {{0, 10}, 90},    {{-10, 0}, 180},   {{0, -10}, 270}, {{0, 0}, 0},
                {{10, 10}, 45}, {{-10, 10}, 135}, {{-10, -10}, 225}, {{10, -10}, 315}};
-  for (const Case& c : cases) EXPECT_NEAR(Direction({0, 0}, c.q), c.degrees, 1e-9) << c.q.x << "," << c.q.y;
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Direction({0, 0}, c.q), c.degrees, 1e-9) << c.q.x << "," << c.q.y;
+    // Both ways at once: exactly what each way gives alone.
+    EXPECT_EQ(Directions({3, -7}, {c.q.x + 3, c.q.y - 7}),
+              std::make_pair(Direction({3, -7}, {c.q.x + 3, c.q.y - 7}), Direction({c.q.x + 3, c.q.y - 7}, {3, -7})));
+  }
   const double tiny = Direction({0, 0}, {2000000000, -1});
   EXPECT_LT(tiny, 360.0);
   EXPECT_GE(tiny, 0.0);
