@@ -19,9 +19,11 @@ namespace ostralune::bench {
 
 struct BenchEditor {
   testing::ScriptedPrompts prompts;
-  TBloma editor{prompts};
+  // Before the editor, so that it goes after it: the editor's last recovery
+  // copy is written as it goes.
   QTemporaryDir dataFolder;
   DossierDonneesTemporaire donnees{""};
+  TBloma editor{prompts};
 
   BenchEditor(int32_t walls, QSize view) {
     ChargerMessages();
