@@ -1,5 +1,7 @@
 #include "service/Options.h"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -8,7 +10,9 @@ namespace ostralune {
 
 const char* const kAideOptions =
     "Usage : ostralune-service [options]\n"
-    "  --port N                 port d'écoute sur 127.0.0.1 (8765 ; 0 : un port libre)\n"
+    "  --port N                 port d'écoute (8765 ; 0 : un port libre)\n"
+    "  --listen ADRESSE         adresse IPv4 ou IPv6 d'écoute (127.0.0.1 ; derrière un proxy\n"
+    "                           inverse, l'adresse où il joint le service)\n"
     "  --database FICHIER       base SQLite (ostralune-service.db dans le dossier courant)\n"
     "  --gallery DOSSIER        images de la galerie (celles des sources d'Ostralune)\n"
     "  --min-version V          les versions plus anciennes reçoivent le code 402\n"
@@ -37,6 +41,12 @@ bool LireNombre(const std::string& texte, T& nombre, T minimum, T maximum) {
   return true;
 }
 
+// An address literal: names would be looked up, and could mean several.
+bool AdresseIp(const std::string& texte) {
+  unsigned char octets[sizeof(in6_addr)];
+  return inet_pton(AF_INET, texte.c_str(), octets) == 1 || inet_pton(AF_INET6, texte.c_str(), octets) == 1;
+}
+
 }  // namespace
 
 std::optional<OptionsService> LireOptions(const std::vector<std::string>& arguments, std::string& erreur) {
@@ -45,6 +55,7 @@ std::optional<OptionsService> LireOptions(const std::vector<std::string>& argume
   using Lecteur = std::function<bool(const std::string&)>;
   const std::map<std::string, Lecteur> lecteurs = {
       {"--port", [&](const std::string& v) { return LireNombre(v, options.port, 0, 65535); }},
+      {"--listen", [&](const std::string& v) { return AdresseIp(options.ecoute = v); }},
       {"--database", [&](const std::string& v) { return !(options.base = v).empty(); }},
       {"--gallery", [&](const std::string& v) { return !(options.galerie = v).empty(); }},
       {"--min-version", [&](const std::string& v) { return !(c.versionMinimale = v).empty(); }},

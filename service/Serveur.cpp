@@ -247,7 +247,7 @@ void Serveur::Router() {
   });
 }
 
-int Serveur::Attacher(int port) { return http_->Attacher(kHote, port); }
+int Serveur::Attacher(int port, const std::string& adresse) { return http_->Attacher(adresse, port); }
 
 bool Serveur::Servir() {
   const bool servi = http_->listen_after_bind();

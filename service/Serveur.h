@@ -1,5 +1,6 @@
 #pragma once
-// The HTTP side of the service, on the loopback interface only: every path
+// The HTTP side of the service, on one address (loopback unless told
+// otherwise): every path
 // ending in "/soft2.php" takes the program's POST requests, and the pages
 // answer GET requests. Requests are served in parallel; see ServeurBorne.h
 // for what bounds each connection.
@@ -24,8 +25,9 @@ class Serveur {
   Serveur(const Serveur&) = delete;
   Serveur& operator=(const Serveur&) = delete;
 
-  // Binds 127.0.0.1; port 0 takes a free one. The port, or -1.
-  int Attacher(int port);
+  // Binds the address (an IP literal, 127.0.0.1 by default); port 0 takes
+  // a free one. The port, or -1.
+  int Attacher(int port, const std::string& adresse = "127.0.0.1");
   // Serves until `Arreter`, from any thread; false when it could not start.
   bool Servir();
   // Stops a server that serves, or is about to: a stop that came before

@@ -45,12 +45,14 @@ int main(int argc, char** argv) {
     const Galerie galerie(options->galerie);
     Pages pages(magasin, galerie);
     Serveur serveur(service, pages);
-    const int port = serveur.Attacher(options->port);
+    const int port = serveur.Attacher(options->port, options->ecoute);
     if (port < 0) {
-      std::cerr << "Le port " << options->port << " de 127.0.0.1 n'est pas disponible.\n";
+      std::cerr << "Le port " << options->port << " de " << options->ecoute << " n'est pas disponible.\n";
       return 1;
     }
-    std::cout << "Service Ostralune : http://127.0.0.1:" << port << "/soft2.php" << std::endl;
+    const bool ipv6 = options->ecoute.find(':') != std::string::npos;
+    std::cout << "Service Ostralune : http://" << (ipv6 ? "[" + options->ecoute + "]" : options->ecoute) << ":" << port
+              << "/soft2.php" << std::endl;
     std::thread ecoute([&] {
       if (!serveur.Servir()) std::cerr << "Le service n'a pas pu écouter.\n";
       kill(getpid(), SIGTERM);

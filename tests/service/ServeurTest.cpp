@@ -140,6 +140,25 @@ TEST_F(ServeurReel, ASecondServerCannotTakeThePort) {
   EXPECT_EQ(autre.Attacher(port), -1);
 }
 
+// A service told to listen on another address answers there, and not on
+// 127.0.0.1 (any address of 127.0.0.0/8 is this machine's).
+TEST_F(ServeurReel, AServiceListensOnTheAddressItIsGiven) {
+  Serveur ailleurs{banc.service, pages};
+  const int autrePort = ailleurs.Attacher(0, "127.0.0.2");
+  ASSERT_GT(autrePort, 0);
+  std::thread servir([&] { ailleurs.Servir(); });
+  httplib::Client la("127.0.0.2", autrePort), pasLa("127.0.0.1", autrePort);
+  pasLa.set_connection_timeout(2);
+  // As a reverse proxy would pass it on: a host name the service accepts.
+  const auto reponse =
+      la.Post("/soft2.php", {{"Host", "localhost"}}, "action=test_connexion", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(reponse->body.substr(0, 3), "200") << reponse->status;
+  EXPECT_FALSE(pasLa.Post("/soft2.php", "action=test_connexion", "application/x-www-form-urlencoded"));
+  ailleurs.Arreter();
+  servir.join();
+}
+
 // Pages under a name rebound to this machine, and posts from pages of
 // another site, are refused; the program (no origin), the service's own
 // pages and the names it is given are served.
@@ -179,11 +198,14 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
   const auto defaut = LireOptions({}, erreur);
   ASSERT_TRUE(defaut);
   EXPECT_EQ(defaut->port, 8765);
+  EXPECT_EQ(defaut->ecoute, "127.0.0.1");
   EXPECT_EQ(defaut->base, "ostralune-service.db");
   EXPECT_EQ(defaut->galerie, kGalerieDefaut);
 
   const auto lues = LireOptions({"--port",
                                  "0",
+                                 "--listen",
+                                 "10.1.2.3",
                                  "--database",
                                  "/tmp/x.db",
                                  "--gallery",
@@ -211,6 +233,8 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
                                 erreur);
   ASSERT_TRUE(lues);
   EXPECT_EQ(lues->port, 0);
+  EXPECT_EQ(lues->ecoute, "10.1.2.3");
+  EXPECT_EQ(LireOptions({"--listen", "::"}, erreur)->ecoute, "::");
   EXPECT_EQ(lues->base, "/tmp/x.db");
   EXPECT_EQ(lues->galerie, "/tmp/g");
   EXPECT_EQ(lues->configuration.versionMinimale, "3.3");
@@ -229,6 +253,9 @@ TEST(OptionsService, CommandLineGivesPortDatabaseAndSettings) {
                                                    {"--port", "-1"},
                                                    {"--port", "80x"},
                                                    {"--database", ""},
+                                                   {"--listen", "localhost"},
+                                                   {"--listen", "300.1.2.3"},
+                                                   {"--listen", ""},
                                                    {"--gallery", ""},
                                                    {"--verbose"},
                                                    {"--max-body", "10"},
