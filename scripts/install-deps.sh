@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   libxml2-dev libssl-dev libpng-dev zlib1g-dev libsqlite3-dev libcpp-httplib-dev libicu-dev
+  libpq-dev postgresql
   qt6-base-dev qt6-webengine-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
   poppler-utils appstream desktop-file-utils
   locales

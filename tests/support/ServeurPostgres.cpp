@@ -1,0 +1,97 @@
+#include "support/ServeurPostgres.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+extern char** environ;
+
+namespace ostralune::testing {
+
+namespace {
+
+constexpr const char* kRole = "ostralune";
+
+// The newest installed server's programs (Debian keeps them per version).
+std::string DossierProgrammes() {
+  std::string trouve;
+  std::error_code erreur;
+  for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql", erreur))
+    if (std::filesystem::exists(version.path() / "bin" / "initdb")) trouve = std::max(trouve, version.path().string());
+  return trouve.empty() ? trouve : trouve + "/bin/";
+}
+
+}  // namespace
+
+ServeurPostgres::ServeurPostgres() {
+  bin_ = DossierProgrammes();
+  if (bin_.empty()) {
+    absent_ = "PostgreSQL n'est pas installé (paquet postgresql) : tests PostgreSQL sautés";
+    return;
+  }
+  if (geteuid() == 0) {
+    const passwd* compte = getpwnam("postgres");
+    if (!compte) {
+      absent_ = "pas de compte postgres pour faire tourner le serveur hors de root";
+      return;
+    }
+    compte_ = "postgres";
+    std::filesystem::permissions(dossier_.Chemin(), std::filesystem::perms::owner_all);
+    if (chown(dossier_.Chemin().c_str(), compte->pw_uid, compte->pw_gid) != 0) {
+      absent_ = "le dossier du serveur ne peut être donné au compte postgres";
+      return;
+    }
+  }
+  const std::string donnees = dossier_.Fichier("donnees");
+  if (!Lancer("initdb", {"-D", donnees, "-U", kRole, "--auth=trust", "--no-sync", "-E", "UTF8", "--locale=C"})) {
+    absent_ = "initdb a échoué";
+    return;
+  }
+  // No TCP at all: the socket in the folder is the only way in.
+  const std::string reglages = "-c listen_addresses='' -k " + dossier_.Chemin().string() + " -c fsync=off";
+  if (!Lancer("pg_ctl", {"-D", donnees, "-o", reglages, "-l", dossier_.Fichier("journal.txt"), "-w", "start"})) {
+    absent_ = "le serveur PostgreSQL n'a pas démarré";
+    return;
+  }
+  demarre_ = true;
+}
+
+ServeurPostgres::~ServeurPostgres() {
+  if (demarre_) Lancer("pg_ctl", {"-D", dossier_.Fichier("donnees"), "-m", "immediate", "-w", "stop"});
+}
+
+std::string ServeurPostgres::Uri(const std::string& base) const {
+  return "postgresql://" + std::string(kRole) + "@/" + base + "?host=" + dossier_.Chemin().string();
+}
+
+bool ServeurPostgres::CreerBase(const std::string& base) const {
+  return Lancer("createdb", {"-h", dossier_.Chemin().string(), "-U", kRole, base});
+}
+
+// Runs one of the server's programs, as the cluster's account when there is
+// one, and says whether it succeeded; its output is dropped.
+bool ServeurPostgres::Lancer(const std::string& programme, const std::vector<std::string>& arguments) const {
+  std::vector<std::string> ligne;
+  if (!compte_.empty()) ligne = {"/usr/sbin/runuser", "-u", compte_, "--"};
+  ligne.push_back(bin_ + programme);
+  ligne.insert(ligne.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& mot : ligne) argv.push_back(mot.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int lance = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int etat = 0;
+  return lance == 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+}  // namespace ostralune::testing
