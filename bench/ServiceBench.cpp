@@ -15,7 +15,7 @@
 #include "protocole/Protocole.h"
 #include "service/AtelierScrypt.h"
 #include "service/Galerie.h"
-#include "service/Magasin.h"
+#include "service/MagasinSqlite.h"
 #include "service/Options.h"
 #include "service/Pages.h"
 #include "service/Serveur.h"
@@ -72,7 +72,7 @@ class ServiceEnMarche {
   }
 
   DossierTemporaire dossier_{"ostralune-bench"};
-  Magasin magasin_;
+  MagasinSqlite magasin_;
   Service service_;
   Galerie galerie_;
   Pages pages_;

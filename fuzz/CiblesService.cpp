@@ -9,7 +9,7 @@
 #include "common/Encodage.h"
 #include "protocole/Protocole.h"
 #include "service/Formulaire.h"
-#include "service/Magasin.h"
+#include "service/MagasinSqlite.h"
 #include "service/Secret.h"
 #include "service/Service.h"
 
@@ -73,7 +73,7 @@ int FuzzFormulaire(const uint8_t* data, size_t size) {
 }
 
 int FuzzService(const uint8_t* data, size_t size) {
-  Magasin magasin(":memory:");
+  MagasinSqlite magasin(":memory:");
   Remplir(magasin);
   ConfigurationService configuration;
   configuration.coutScrypt = 1024;

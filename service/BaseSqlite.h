@@ -7,21 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "service/ErreurBase.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace ostralune {
-
-class ErreurBase : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A UNIQUE or CHECK rule refused the change.
-class ErreurContrainte : public ErreurBase {
- public:
-  using ErreurBase::ErreurBase;
-};
 
 class Requete {
  public:

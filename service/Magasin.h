@@ -1,21 +1,16 @@
 #pragma once
-// Everything the service keeps, in one SQLite file: accounts, the web
-// pages' sessions, plans with their previews, registered picture addresses
-// and the program's error reports. Texts are UTF-8.
-//
-// Any thread may call it: each has its own connection to the file, which
-// SQLite keeps in WAL mode, so reads never wait for a write.
+// Everything the service keeps: accounts, the web pages' sessions, plans with
+// their previews, registered picture addresses and the program's error
+// reports. Texts are UTF-8. The rules (sharing levels, stale saves, ids) are
+// the service's; a store keeps and finds.
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "service/BaseSqlite.h"
+#include "service/ErreurBase.h"
 
 namespace ostralune {
 
@@ -54,59 +49,53 @@ struct Apercu {
   int64_t haut = 0;
 };
 
+// What the service keeps, whatever holds it. Any thread may call it.
 class Magasin {
  public:
-  // Opens or creates the file and its tables.
-  explicit Magasin(const std::string& chemin);
-  ~Magasin();
+  virtual ~Magasin() = default;
 
   // Logins and e-mail addresses compare by their key (`CleLogin`).
-  std::optional<Compte> CompteParLogin(const std::string& login);
-  std::optional<Compte> CompteParEmail(const std::string& email);
-  std::optional<Compte> CompteParUserId(const std::string& userid);
+  virtual std::optional<Compte> CompteParLogin(const std::string& login) = 0;
+  virtual std::optional<Compte> CompteParEmail(const std::string& email) = 0;
+  virtual std::optional<Compte> CompteParUserId(const std::string& userid) = 0;
   // Throws ErreurContrainte when the login, e-mail or user id is taken.
-  Compte CreerCompte(const Compte& compte, int64_t date);
+  virtual Compte CreerCompte(const Compte& compte, int64_t date) = 0;
   // One more user id for the account (a login's); the oldest ones beyond
   // a few go.
-  void AjouterUserId(int64_t compte, const std::string& userid, int64_t date);
-  void ChangerEmpreinte(int64_t compte, const std::string& empreinte);
+  virtual void AjouterUserId(int64_t compte, const std::string& userid, int64_t date) = 0;
+  virtual void ChangerEmpreinte(int64_t compte, const std::string& empreinte) = 0;
 
-  std::optional<PlanEnLigne> Plan(int64_t planid);
+  virtual std::optional<PlanEnLigne> Plan(int64_t planid) = 0;
   // The new plan's id.
-  int64_t CreerPlan(const PlanEnLigne& plan);
+  virtual int64_t CreerPlan(const PlanEnLigne& plan) = 0;
   // Title, level, text, last modifier and date, only while the stored date
-  // is still `dateLue`: false when another save came first.
-  bool ModifierPlan(const PlanEnLigne& plan, int64_t dateLue);
+  // is still `dateLue`, checked and written at once: false when another
+  // save came first.
+  virtual bool ModifierPlan(const PlanEnLigne& plan, int64_t dateLue) = 0;
   // Newest first.
-  std::vector<PlanEnLigne> PlansDe(int64_t compte);
-  std::vector<PlanEnLigne> PlansPartages(int64_t saufCompte, int64_t limite);
+  virtual std::vector<PlanEnLigne> PlansDe(int64_t compte) = 0;
+  virtual std::vector<PlanEnLigne> PlansPartages(int64_t saufCompte, int64_t limite) = 0;
 
-  void EnregistrerApercu(int64_t planid, const Apercu& apercu);
+  virtual void EnregistrerApercu(int64_t planid, const Apercu& apercu) = 0;
   // The bytes of the texts and previews of the plans the account created.
-  int64_t OctetsDuCompte(int64_t compte);
-  std::optional<Apercu> ApercuDuPlan(int64_t planid);
+  virtual int64_t OctetsDuCompte(int64_t compte) = 0;
+  virtual std::optional<Apercu> ApercuDuPlan(int64_t planid) = 0;
 
   // The web pages' sessions: a random token for an account. Tokens opened
   // before `depuis` no longer count.
-  void OuvrirSession(const std::string& jeton, int64_t compte, int64_t date);
-  std::optional<Compte> CompteDeSession(const std::string& jeton, int64_t depuis);
-  void OublierSessions(int64_t avant);
+  virtual void OuvrirSession(const std::string& jeton, int64_t compte, int64_t date) = 0;
+  virtual std::optional<Compte> CompteDeSession(const std::string& jeton, int64_t depuis) = 0;
+  virtual void OublierSessions(int64_t avant) = 0;
 
   // The key of the address, the same for the same address.
-  int64_t CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date);
-  std::optional<std::string> UrlImage(int64_t cle);
+  virtual int64_t CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date) = 0;
+  virtual std::optional<std::string> UrlImage(int64_t cle) = 0;
 
-  void AjouterErreur(const std::string& texte, int64_t date);
-  int64_t NombreErreurs();
-
- private:
-  std::vector<PlanEnLigne> Plans(Requete& requete);
-  // The calling thread's connection, opened at its first call.
-  BaseSqlite& Base();
-
-  std::string chemin_;
-  std::mutex verrou_;
-  std::map<std::thread::id, std::unique_ptr<BaseSqlite>> connexions_;
+  virtual void AjouterErreur(const std::string& texte, int64_t date) = 0;
+  virtual int64_t NombreErreurs() = 0;
 };
+
+// The store a --database value names: a SQLite file.
+std::unique_ptr<Magasin> OuvrirMagasin(const std::string& base);
 
 }  // namespace ostralune

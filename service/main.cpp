@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signaux, nullptr);
 
   try {
-    Magasin magasin(options->base);
-    Service service(magasin, options->configuration);
+    const std::unique_ptr<Magasin> magasin = OuvrirMagasin(options->base);
+    Service service(*magasin, options->configuration);
     const Galerie galerie(options->galerie);
-    Pages pages(magasin, galerie);
+    Pages pages(*magasin, galerie);
     Serveur serveur(service, pages);
     const int port = serveur.Attacher(options->port, options->ecoute);
     if (port < 0) {

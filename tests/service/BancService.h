@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "service/Magasin.h"
+#include "service/MagasinSqlite.h"
 #include "service/Service.h"
 #include "support/DossierTemporaire.h"
 
@@ -62,7 +62,7 @@ class BancService {
 
   FichierTemporaire base;
   std::chrono::system_clock::time_point maintenant{std::chrono::sys_days{std::chrono::year{2026} / 12 / 15}};
-  Magasin magasin;
+  MagasinSqlite magasin;
   Service service;
 };
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "BancService.h"
-#include "service/Magasin.h"
+#include "service/MagasinSqlite.h"
 
 namespace ostralune {
 namespace {
@@ -133,14 +133,14 @@ TEST(Hostile, TheStoreIsReadableByItsOwnerOnly) {
     return std::filesystem::status(chemin).permissions() & std::filesystem::perms::all;
   };
   const auto neuve = dossier.Chemin() / "neuve.db";
-  { Magasin magasin(neuve.string()); }
+  { MagasinSqlite magasin(neuve.string()); }
   EXPECT_EQ(mode(neuve), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   const auto ancienne = dossier.Chemin() / "ancienne.db";
-  { Magasin magasin(ancienne.string()); }
+  { MagasinSqlite magasin(ancienne.string()); }
   std::filesystem::permissions(ancienne, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                              std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-  { Magasin magasin(ancienne.string()); }
+  { MagasinSqlite magasin(ancienne.string()); }
   EXPECT_EQ(mode(ancienne), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 

@@ -63,7 +63,7 @@ TEST(Migration, AFirstSchemaDatabaseKeepsItsAccountsAndLosesItsClearSecrets) {
   FichierTemporaire fichier;
   EcrirePremierSchema(fichier.Chemin());
   for (int ouverture = 0; ouverture < 2; ++ouverture) {
-    Magasin magasin(fichier.Chemin());
+    MagasinSqlite magasin(fichier.Chemin());
     const auto elise = magasin.CompteParUserId(kUserIdElise);
     const auto sosie = magasin.CompteParUserId(kUserIdSosie);
     ASSERT_TRUE(elise && sosie) << ouverture;

@@ -1,4 +1,4 @@
-#include "service/Magasin.h"
+#include "service/MagasinSqlite.h"
 
 #include <iostream>
 
@@ -183,11 +183,11 @@ void PreparerSchema(BaseSqlite& base) {
 
 }  // namespace
 
-Magasin::Magasin(const std::string& chemin) : chemin_(chemin) { PreparerSchema(Base()); }
+MagasinSqlite::MagasinSqlite(const std::string& chemin) : chemin_(chemin) { PreparerSchema(Base()); }
 
-Magasin::~Magasin() = default;
+MagasinSqlite::~MagasinSqlite() = default;
 
-BaseSqlite& Magasin::Base() {
+BaseSqlite& MagasinSqlite::Base() {
   const std::lock_guard<std::mutex> garde(verrou_);
   std::unique_ptr<BaseSqlite>& base = connexions_[std::this_thread::get_id()];
   if (!base) {
@@ -197,23 +197,23 @@ BaseSqlite& Magasin::Base() {
   return *base;
 }
 
-std::optional<Compte> Magasin::CompteParLogin(const std::string& login) {
+std::optional<Compte> MagasinSqlite::CompteParLogin(const std::string& login) {
   Requete r = Base().Preparer((std::string(kColonnesCompte) + "WHERE c.login_cle = ?").c_str());
   return LireCompte(r.Lier(1, CleLogin(login)));
 }
 
-std::optional<Compte> Magasin::CompteParEmail(const std::string& email) {
+std::optional<Compte> MagasinSqlite::CompteParEmail(const std::string& email) {
   Requete r = Base().Preparer((std::string(kColonnesCompte) + "WHERE c.email_cle = ?").c_str());
   return LireCompte(r.Lier(1, CleLogin(email)));
 }
 
-std::optional<Compte> Magasin::CompteParUserId(const std::string& userid) {
+std::optional<Compte> MagasinSqlite::CompteParUserId(const std::string& userid) {
   Requete r = Base().Preparer(
       (std::string(kColonnesCompte) + "JOIN userids u ON u.compte = c.id WHERE u.empreinte = ?").c_str());
   return LireCompte(r.Lier(1, EmpreinteJeton(userid)));
 }
 
-Compte Magasin::CreerCompte(const Compte& compte, int64_t date) {
+Compte MagasinSqlite::CreerCompte(const Compte& compte, int64_t date) {
   BaseSqlite& base = Base();
   Transaction transaction(base);
   base.Preparer(
@@ -233,7 +233,7 @@ Compte Magasin::CreerCompte(const Compte& compte, int64_t date) {
   return cree;
 }
 
-void Magasin::AjouterUserId(int64_t compte, const std::string& userid, int64_t date) {
+void MagasinSqlite::AjouterUserId(int64_t compte, const std::string& userid, int64_t date) {
   BaseSqlite& base = Base();
   base.Preparer("INSERT INTO userids (empreinte, compte, date) VALUES (?, ?, ?)")
       .Lier(1, EmpreinteJeton(userid))
@@ -249,17 +249,17 @@ void Magasin::AjouterUserId(int64_t compte, const std::string& userid, int64_t d
       .Executer();
 }
 
-void Magasin::ChangerEmpreinte(int64_t compte, const std::string& empreinte) {
+void MagasinSqlite::ChangerEmpreinte(int64_t compte, const std::string& empreinte) {
   Base().Preparer("UPDATE comptes SET empreinte = ? WHERE id = ?").Lier(1, empreinte).Lier(2, compte).Executer();
 }
 
-std::optional<PlanEnLigne> Magasin::Plan(int64_t planid) {
+std::optional<PlanEnLigne> MagasinSqlite::Plan(int64_t planid) {
   Requete r = Base().Preparer(RequetePlans("p.fichier", "WHERE p.planid = ?").c_str());
   if (!r.Lier(1, planid).Ligne()) return std::nullopt;
   return LirePlan(r);
 }
 
-int64_t Magasin::CreerPlan(const PlanEnLigne& plan) {
+int64_t MagasinSqlite::CreerPlan(const PlanEnLigne& plan) {
   BaseSqlite& base = Base();
   base.Preparer(
           "INSERT INTO plans (titre, createur, modificateur, partage, date_creation, date_modification, fichier, "
@@ -276,7 +276,7 @@ int64_t Magasin::CreerPlan(const PlanEnLigne& plan) {
   return base.DernierId();
 }
 
-bool Magasin::ModifierPlan(const PlanEnLigne& plan, int64_t dateLue) {
+bool MagasinSqlite::ModifierPlan(const PlanEnLigne& plan, int64_t dateLue) {
   Requete r = Base().Preparer(
       "UPDATE plans SET titre = ?, partage = ?, fichier = ?, modificateur = ?, date_modification = ?, "
       "taille = ? + COALESCE(length(apercu), 0) WHERE planid = ? AND date_modification = ? RETURNING planid");
@@ -291,24 +291,24 @@ bool Magasin::ModifierPlan(const PlanEnLigne& plan, int64_t dateLue) {
       .Ligne();
 }
 
-std::vector<PlanEnLigne> Magasin::Plans(Requete& requete) {
+std::vector<PlanEnLigne> MagasinSqlite::Plans(Requete& requete) {
   std::vector<PlanEnLigne> plans;
   while (requete.Ligne()) plans.push_back(LirePlan(requete));
   return plans;
 }
 
-std::vector<PlanEnLigne> Magasin::PlansDe(int64_t compte) {
+std::vector<PlanEnLigne> MagasinSqlite::PlansDe(int64_t compte) {
   Requete r = Base().Preparer(RequetePlans("''", "WHERE p.createur = ? ORDER BY p.date_modification DESC").c_str());
   return Plans(r.Lier(1, compte));
 }
 
-std::vector<PlanEnLigne> Magasin::PlansPartages(int64_t saufCompte, int64_t limite) {
+std::vector<PlanEnLigne> MagasinSqlite::PlansPartages(int64_t saufCompte, int64_t limite) {
   Requete r = Base().Preparer(
       RequetePlans("''", "WHERE p.partage <> 0 AND p.createur <> ? ORDER BY p.date_modification DESC LIMIT ?").c_str());
   return Plans(r.Lier(1, saufCompte).Lier(2, limite));
 }
 
-void Magasin::EnregistrerApercu(int64_t planid, const Apercu& apercu) {
+void MagasinSqlite::EnregistrerApercu(int64_t planid, const Apercu& apercu) {
   Base()
       .Preparer(
           "UPDATE plans SET taille = taille - COALESCE(length(apercu), 0) + ?, apercu = ?, apercu_large = ?, "
@@ -321,13 +321,13 @@ void Magasin::EnregistrerApercu(int64_t planid, const Apercu& apercu) {
       .Executer();
 }
 
-std::optional<Apercu> Magasin::ApercuDuPlan(int64_t planid) {
+std::optional<Apercu> MagasinSqlite::ApercuDuPlan(int64_t planid) {
   Requete r = Base().Preparer("SELECT apercu, apercu_large, apercu_haut FROM plans WHERE planid = ?");
   if (!r.Lier(1, planid).Ligne() || r.EstNul(0)) return std::nullopt;
   return Apercu{r.Octets(0), r.Entier(1), r.Entier(2)};
 }
 
-void Magasin::OuvrirSession(const std::string& jeton, int64_t compte, int64_t date) {
+void MagasinSqlite::OuvrirSession(const std::string& jeton, int64_t compte, int64_t date) {
   Base()
       .Preparer("INSERT INTO sessions (empreinte, compte, date) VALUES (?, ?, ?)")
       .Lier(1, EmpreinteJeton(jeton))
@@ -336,18 +336,18 @@ void Magasin::OuvrirSession(const std::string& jeton, int64_t compte, int64_t da
       .Executer();
 }
 
-std::optional<Compte> Magasin::CompteDeSession(const std::string& jeton, int64_t depuis) {
+std::optional<Compte> MagasinSqlite::CompteDeSession(const std::string& jeton, int64_t depuis) {
   Requete r = Base().Preparer(
       (std::string(kColonnesCompte) + "JOIN sessions s ON s.compte = c.id WHERE s.empreinte = ? AND s.date >= ?")
           .c_str());
   return LireCompte(r.Lier(1, EmpreinteJeton(jeton)).Lier(2, depuis));
 }
 
-void Magasin::OublierSessions(int64_t avant) {
+void MagasinSqlite::OublierSessions(int64_t avant) {
   Base().Preparer("DELETE FROM sessions WHERE date < ?").Lier(1, avant).Executer();
 }
 
-int64_t Magasin::CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date) {
+int64_t MagasinSqlite::CleImage(const std::string& url, std::optional<int64_t> compte, int64_t date) {
   BaseSqlite& base = Base();
   const auto cle = [&]() -> std::optional<int64_t> {
     Requete r = base.Preparer("SELECT cle FROM images WHERE url = ?");
@@ -365,24 +365,26 @@ int64_t Magasin::CleImage(const std::string& url, std::optional<int64_t> compte,
   throw ErreurBase("adresse d'image introuvable après son ajout");
 }
 
-std::optional<std::string> Magasin::UrlImage(int64_t cle) {
+std::optional<std::string> MagasinSqlite::UrlImage(int64_t cle) {
   Requete r = Base().Preparer("SELECT url FROM images WHERE cle = ?");
   if (!r.Lier(1, cle).Ligne()) return std::nullopt;
   return r.Texte(0);
 }
 
-int64_t Magasin::OctetsDuCompte(int64_t compte) {
+int64_t MagasinSqlite::OctetsDuCompte(int64_t compte) {
   Requete r = Base().Preparer("SELECT COALESCE(SUM(taille), 0) FROM plans WHERE createur = ?");
   return r.Lier(1, compte).Ligne() ? r.Entier(0) : 0;
 }
 
-void Magasin::AjouterErreur(const std::string& texte, int64_t date) {
+void MagasinSqlite::AjouterErreur(const std::string& texte, int64_t date) {
   Base().Preparer("INSERT INTO erreurs (texte, date) VALUES (?, ?)").Lier(1, texte).Lier(2, date).Executer();
 }
 
-int64_t Magasin::NombreErreurs() {
+int64_t MagasinSqlite::NombreErreurs() {
   Requete r = Base().Preparer("SELECT COUNT(*) FROM erreurs");
   return r.Ligne() ? r.Entier(0) : 0;
 }
+
+std::unique_ptr<Magasin> OuvrirMagasin(const std::string& base) { return std::make_unique<MagasinSqlite>(base); }
 
 }  // namespace ostralune
