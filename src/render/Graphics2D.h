@@ -15,6 +15,8 @@
 //   the backend has nowhere to draw.
 
 #include <QImage>
+#include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -63,7 +65,13 @@ struct TRectI {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool Empty() const { return right <= left || bottom <= top; }
   bool Meets(const TRectI& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-  friend bool operator==(const TRectI&, const TRectI&) = default;
+  // The smallest rectangle holding both; an empty one adds nothing.
+  TRectI Union(const TRectI& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
+  friend auto operator<=>(const TRectI&, const TRectI&) = default;
 };
 
 // A figure of integer line segments, closed when filled.

@@ -55,10 +55,8 @@ void TBlomaDraw::DrawPlan(TGraphics2D& graphics, TEtenduesPasse* drawn) {
 
 void TBlomaDraw::PaintWithin(std::span<const TRectI> pixels, const TEtenduesPasse& drawn,
                              const std::vector<TPoint>& marks) {
-  TRectI bounds = pixels.front();
-  for (const TRectI& r : pixels)
-    bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-              std::max(bounds.bottom, r.bottom)};
+  TRectI bounds;
+  for (const TRectI& r : pixels) bounds = bounds.Union(r);
   auto shown = [&](const TRectI& extent) {
     return bounds.Meets(extent) &&
            std::any_of(pixels.begin(), pixels.end(), [&](const TRectI& r) { return r.Meets(extent); });

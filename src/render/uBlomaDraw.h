@@ -115,6 +115,9 @@ class TBlomaDraw {
   TPieceDessinee RoomDrawn(int32_t g) const;
   void Measure(TEtenduesPasse& drawn) const;
   void WholePictures(std::vector<TRectI>& damage, const TEtenduesPasse& drawn) const;
+  std::vector<TRectI> ChangedPixels(TEtenduesPasse& drawn, const TChangements& changed,
+                                    std::vector<TPoint>& marks) const;
+  void RoomsAgain(TEtenduesPasse& drawn, std::vector<TRectI>& damage) const;
   void Selected(int32_t index, TSelKind kind, TChangements& changes) const;
 
   TBlomaPlan& plan_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "common/FormatDecimal.h"
 #include "plan/Arith32.h"
 #include "plan/uBlomaMath.h"
 #include "render/uBlomaDraw.h"
@@ -14,12 +13,6 @@ namespace ostralune {
 namespace {
 
 int Pixel(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN / 2, INT_MAX / 2)); }
-
-TRectI Union(const TRectI& a, const TRectI& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
 
 // FNV-1a over what a room's drawing depends on.
 class Empreinte {
@@ -90,8 +83,8 @@ TRectI TBlomaDraw::OpeningExtent(int32_t o) const {
       std::abs(static_cast<double>(t.large)) + std::abs(static_cast<double>(plan_.Wall(t.imur).epais)) + 150;
   const TRectI extent = Extent(plan_.OpeningRectangle(o), static_cast<int>(std::min(reach * plan_.zx, 1e6)) + 4);
   if (plan_.Selected(selOpening) != o) return extent;
-  return Union(extent, Union(LabelBox(plan_.ScreenPoint(plan_.PointA(t.imur)), 3, 12),
-                             LabelBox(plan_.ScreenPoint(plan_.PointB(t.imur)), 3, 12)));
+  return extent.Union(LabelBox(plan_.ScreenPoint(plan_.PointA(t.imur)), 3, 12))
+      .Union(LabelBox(plan_.ScreenPoint(plan_.PointB(t.imur)), 3, 12));
 }
 
 TRectI TBlomaDraw::ObjectExtent(int32_t k) const {
@@ -124,7 +117,7 @@ TPieceDessinee TBlomaDraw::RoomDrawn(int32_t g) const {
     const int shift = Round(120 * plan_.zx);
     labels.top -= shift;
     labels.bottom += shift;
-    extent = Union(extent, labels);
+    extent = extent.Union(labels);
   }
   return {extent, digest.Value()};
 }
@@ -225,19 +218,12 @@ void TBlomaDraw::WholePictures(std::vector<TRectI>& damage, const TEtenduesPasse
   }
 }
 
-std::vector<TRectI> TBlomaDraw::DrawChanges(TGraphics2D& graphics, TEtenduesPasse& drawn, const TChangements& changed) {
-  if (!drawn.valide || !(drawn.cadre == Cadre())) {
-    // A full pass expects a white surface: its own fill leaves the pixels
-    // on the view's edges half painted.
-    Check(graphics.SetAntiAlias(false));
-    Check(graphics.FillRectangleI(TBrush::Solid(kBlanc), -1, -1, plan_.ViewWidth + 2, plan_.ViewHeight + 2));
-    DrawPlan(graphics, &drawn);
-    return {ViewRect()};
-  }
-  PassScope scope(graphics_, graphics);
-  drawn.valide = false;
+// Where each changed element was and is, the rooms and overlays that
+// differ, within the view, each once; `drawn` then describes the pass to
+// come.
+std::vector<TRectI> TBlomaDraw::ChangedPixels(TEtenduesPasse& drawn, const TChangements& changed,
+                                              std::vector<TPoint>& marks) const {
   std::vector<TRectI> damage;
-  // Where each changed element was, and where it is now.
   auto again = [&](std::vector<TRectI>& extents, const std::vector<int32_t>& numbers, auto extentOf) {
     for (int32_t n : numbers) {
       if (n < 1 || static_cast<size_t>(n) >= extents.size()) continue;
@@ -257,39 +243,53 @@ std::vector<TRectI> TBlomaDraw::DrawChanges(TGraphics2D& graphics, TEtenduesPass
   again(drawn.murs, changes.murs, [this](int32_t w) { return WallExtent(w); });
   again(drawn.ouvertures, changes.ouvertures, [this](int32_t o) { return OpeningExtent(o); });
   if (plan_.ShowObjects) again(drawn.objets, changes.objets, [this](int32_t k) { return ObjectExtent(k); });
-  if (plan_.ShowRooms) {
-    // Rooms come and go with the walls: every one that differs.
-    std::vector<TPieceDessinee> rooms(static_cast<size_t>(plan_.RoomCount) + 1);
-    for (int32_t g = 1; g <= plan_.RoomCount; ++g) rooms[static_cast<size_t>(g)] = RoomDrawn(g);
-    for (size_t g = 1; g < std::max(rooms.size(), drawn.pieces.size()); ++g) {
-      const TPieceDessinee before = g < drawn.pieces.size() ? drawn.pieces[g] : TPieceDessinee{};
-      const TPieceDessinee now = g < rooms.size() ? rooms[g] : TPieceDessinee{};
-      if (before == now) continue;
-      damage.push_back(before.etendue);
-      damage.push_back(now.etendue);
-    }
-    drawn.pieces = std::move(rooms);
-  }
+  if (plan_.ShowRooms) RoomsAgain(drawn, damage);
   if (plan_.ShowProblems) PairsAgain(drawn.paires, changes.coins);
-  const std::vector<TPoint> marks = ProblemMarks(drawn.paires);
+  marks = ProblemMarks(drawn.paires);
   std::vector<TRectI> overlays = OverlayRects(marks);
   if (overlays != drawn.surcouches) {
     damage.insert(damage.end(), drawn.surcouches.begin(), drawn.surcouches.end());
     damage.insert(damage.end(), overlays.begin(), overlays.end());
     drawn.surcouches = std::move(overlays);
   }
-
   WholePictures(damage, drawn);
 
-  // Within the view, each once.
   for (TRectI& r : damage)
     r = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, plan_.ViewWidth),
          std::min(r.bottom, plan_.ViewHeight)};
   std::erase_if(damage, [](const TRectI& r) { return r.Empty(); });
-  std::sort(damage.begin(), damage.end(), [](const TRectI& a, const TRectI& b) {
-    return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
-  });
+  std::sort(damage.begin(), damage.end());
   damage.erase(std::unique(damage.begin(), damage.end()), damage.end());
+  return damage;
+}
+
+// Rooms come and go with the walls: every one that differs.
+void TBlomaDraw::RoomsAgain(TEtenduesPasse& drawn, std::vector<TRectI>& damage) const {
+  std::vector<TPieceDessinee> rooms(static_cast<size_t>(plan_.RoomCount) + 1);
+  for (int32_t g = 1; g <= plan_.RoomCount; ++g) rooms[static_cast<size_t>(g)] = RoomDrawn(g);
+  for (size_t g = 1; g < std::max(rooms.size(), drawn.pieces.size()); ++g) {
+    const TPieceDessinee before = g < drawn.pieces.size() ? drawn.pieces[g] : TPieceDessinee{};
+    const TPieceDessinee now = g < rooms.size() ? rooms[g] : TPieceDessinee{};
+    if (before == now) continue;
+    damage.push_back(before.etendue);
+    damage.push_back(now.etendue);
+  }
+  drawn.pieces = std::move(rooms);
+}
+
+std::vector<TRectI> TBlomaDraw::DrawChanges(TGraphics2D& graphics, TEtenduesPasse& drawn, const TChangements& changed) {
+  if (!drawn.valide || !(drawn.cadre == Cadre())) {
+    // A full pass expects a white surface: its own fill leaves the pixels
+    // on the view's edges half painted.
+    Check(graphics.SetAntiAlias(false));
+    Check(graphics.FillRectangleI(TBrush::Solid(kBlanc), -1, -1, plan_.ViewWidth + 2, plan_.ViewHeight + 2));
+    DrawPlan(graphics, &drawn);
+    return {ViewRect()};
+  }
+  PassScope scope(graphics_, graphics);
+  drawn.valide = false;
+  std::vector<TPoint> marks;
+  const std::vector<TRectI> damage = ChangedPixels(drawn, changed, marks);
   if (!damage.empty()) {
     Check(G().SetClip(damage));
     // Aliased, one pixel beyond each way: every pixel within wholly white,
