@@ -95,7 +95,8 @@ class Magasin {
   virtual int64_t NombreErreurs() = 0;
 };
 
-// The store a --database value names: a SQLite file.
+// The store a --database value names: a PostgreSQL database for a libpq
+// URI ("postgresql://..." or "postgres://..."), else a SQLite file.
 std::unique_ptr<Magasin> OuvrirMagasin(const std::string& base);
 
 }  // namespace ostralune

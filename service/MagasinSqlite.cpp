@@ -385,6 +385,4 @@ int64_t MagasinSqlite::NombreErreurs() {
   return r.Ligne() ? r.Entier(0) : 0;
 }
 
-std::unique_ptr<Magasin> OuvrirMagasin(const std::string& base) { return std::make_unique<MagasinSqlite>(base); }
-
 }  // namespace ostralune

@@ -9,6 +9,9 @@
 
 #include "common/Encodage.h"
 #include "protocole/Protocole.h"
+#include "service/MagasinPostgres.h"
+#include "service/MagasinSqlite.h"
+#include "support/ServeurPostgres.h"
 
 namespace ostralune {
 
@@ -99,8 +102,34 @@ FichierTemporaire::~FichierTemporaire() {
   for (const char* suffixe : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(chemin_ + suffixe, ignoree);
 }
 
-BancService::BancService(ConfigurationService configuration)
-    : magasin(base.Chemin()), service(magasin, std::move(configuration), [this] { return maintenant; }) {}
+namespace {
+
+void Sauter(const std::string& raison) { GTEST_SKIP() << raison; }
+
+std::unique_ptr<Magasin> MagasinDeTest(SorteMagasin sorte, const std::string& fichier) {
+  if (sorte == SorteMagasin::Postgres) {
+    const auto& serveur = testing::ServeurPostgres::Partage();
+    if (serveur.Absent()) {
+      Sauter(*serveur.Absent());
+    } else if (const std::string nom = serveur.NouvelleBase(); nom.empty()) {
+      ADD_FAILURE() << "la base PostgreSQL du test n'a pas pu être créée";
+    } else {
+      return std::make_unique<MagasinPostgres>(serveur.Uri(nom));
+    }
+  }
+  return std::make_unique<MagasinSqlite>(fichier);
+}
+
+}  // namespace
+
+std::string NomMagasin(const ::testing::TestParamInfo<SorteMagasin>& info) {
+  return info.param == SorteMagasin::Sqlite ? "Sqlite" : "Postgres";
+}
+
+BancService::BancService(ConfigurationService configuration, SorteMagasin sorte)
+    : magasinTenu(MagasinDeTest(sorte, base.Chemin())),
+      magasin(*magasinTenu),
+      service(magasin, std::move(configuration), [this] { return maintenant; }) {}
 
 ConfigurationService BancService::Configuration() {
   ConfigurationService configuration;

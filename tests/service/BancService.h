@@ -1,6 +1,10 @@
 #pragma once
 // A service on a temporary database with a clock the test moves, and the
-// program's side of the wire: encoded bodies and checked answers.
+// program's side of the wire: encoded bodies and checked answers. The
+// store's tests run on each store: a SQLite file and a PostgreSQL database
+// of the tests' own server.
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "service/MagasinSqlite.h"
+#include "service/Magasin.h"
 #include "service/Service.h"
 #include "support/DossierTemporaire.h"
 
@@ -42,9 +46,21 @@ class FichierTemporaire {
   std::string chemin_;
 };
 
+enum class SorteMagasin { Sqlite, Postgres };
+
+// For INSTANTIATE_TEST_SUITE_P(Magasins, Suite, ChaqueMagasin(), NomMagasin).
+inline auto ChaqueMagasin() { return ::testing::Values(SorteMagasin::Sqlite, SorteMagasin::Postgres); }
+std::string NomMagasin(const ::testing::TestParamInfo<SorteMagasin>& info);
+
+// A suite of tests run on each store.
+class SurChaqueMagasin : public ::testing::TestWithParam<SorteMagasin> {};
+
 class BancService {
  public:
-  explicit BancService(ConfigurationService configuration = Configuration());
+  // Where PostgreSQL cannot run, a PostgreSQL bench skips its test, saying
+  // why (a SQLite file stands in meanwhile, so the fixture still builds).
+  explicit BancService(ConfigurationService configuration = Configuration(), SorteMagasin sorte = SorteMagasin::Sqlite);
+  explicit BancService(SorteMagasin sorte) : BancService(Configuration(), sorte) {}
 
   // A cheap scrypt cost keeps the tests quick; the digest format is the same.
   static ConfigurationService Configuration();
@@ -60,9 +76,10 @@ class BancService {
   Valeurs NouveauPlan(const std::string& userid, const std::string& titre, int partage,
                       const std::string& fichier = "<plan/>");
 
-  FichierTemporaire base;
+  FichierTemporaire base;  // the SQLite store's file
   std::chrono::system_clock::time_point maintenant{std::chrono::sys_days{std::chrono::year{2026} / 12 / 15}};
-  MagasinSqlite magasin;
+  std::unique_ptr<Magasin> magasinTenu;
+  Magasin& magasin;
   Service service;
 };
 

@@ -11,13 +11,15 @@
 namespace ostralune {
 namespace {
 
+class Comptes : public SurChaqueMagasin {};
+
 Valeurs Compte(BancService& banc, const char* action, const std::string& login, const std::string& email,
                const std::string& pass, const std::string& version = "3.2") {
   return banc.Envoyer({{"action", action}, {"login", login}, {"email", email}, {"pass", pass}, {"version", version}});
 }
 
-TEST(Comptes, CreationAnswersARandomUserIdThatLoginGivesBack) {
-  BancService banc;
+TEST_P(Comptes, CreationAnswersARandomUserIdThatLoginGivesBack) {
+  BancService banc(GetParam());
   const Valeurs cree = Compte(banc, "enregistrement", "Alice", "alice@exemple.fr", "secret");
   ASSERT_TRUE(cree.signee);
   EXPECT_EQ(cree["code"], "200");
@@ -39,8 +41,8 @@ TEST(Comptes, CreationAnswersARandomUserIdThatLoginGivesBack) {
   EXPECT_NE(autre, cree["userid"]);
 }
 
-TEST(Comptes, LoginOrEmailOfAnotherAccountIsRefused) {
-  BancService banc;
+TEST_P(Comptes, LoginOrEmailOfAnotherAccountIsRefused) {
+  BancService banc(GetParam());
   ASSERT_EQ(Compte(banc, "enregistrement", "Alice", "alice@exemple.fr", "secret")["code"], "200");
   struct Cas {
     const char* login;
@@ -58,9 +60,9 @@ TEST(Comptes, LoginOrEmailOfAnotherAccountIsRefused) {
   }
 }
 
-TEST(Comptes, CreatingAnExistingAccountWithItsPasswordLogsIn) {
+TEST_P(Comptes, CreatingAnExistingAccountWithItsPasswordLogsIn) {
   // What the program sends on a computer whose settings hold no login yet.
-  BancService banc;
+  BancService banc(GetParam());
   const std::string userid = banc.Compte("Alice", "secret");
   const Valeurs retour = Compte(banc, "enregistrement", "alice", "alice@exemple.fr", "secret");
   EXPECT_EQ(retour["code"], "200");
@@ -69,8 +71,8 @@ TEST(Comptes, CreatingAnExistingAccountWithItsPasswordLogsIn) {
   EXPECT_EQ(compte->id, banc.magasin.CompteParUserId(userid)->id);
 }
 
-TEST(Comptes, WrongPasswordAndUnknownLoginGetTheSameRefusal) {
-  BancService banc;
+TEST_P(Comptes, WrongPasswordAndUnknownLoginGetTheSameRefusal) {
+  BancService banc(GetParam());
   banc.Compte("Alice", "secret");
   for (const auto& [login, pass] :
        {std::pair{"Alice", "Secret"}, std::pair{"Alice", ""}, std::pair{"Inconnu", "secret"}, std::pair{"", "secret"},
@@ -84,8 +86,8 @@ TEST(Comptes, WrongPasswordAndUnknownLoginGetTheSameRefusal) {
   EXPECT_EQ(Compte(banc, "connect", "", "alice@exemple.fr", "secret")["code"], "200");
 }
 
-TEST(Comptes, FieldsThatCannotMakeAnAccountAreRefusedWithTheirReason) {
-  BancService banc;
+TEST_P(Comptes, FieldsThatCannotMakeAnAccountAreRefusedWithTheirReason) {
+  BancService banc(GetParam());
   struct Cas {
     const char* login;
     const char* email;
@@ -114,20 +116,12 @@ TEST(Comptes, FieldsThatCannotMakeAnAccountAreRefusedWithTheirReason) {
   EXPECT_EQ(Compte(banc, "connect", "Élodie", "", "mot de passe é")["code"], "200");
 }
 
-TEST(Comptes, PasswordsAreStoredOnlyAsSaltedScryptDigests) {
-  BancService banc;
+TEST_P(Comptes, PasswordsAreStoredOnlyAsSaltedScryptDigests) {
+  BancService banc(GetParam());
   banc.Compte("Alice", "meme-secret");
   banc.Compte("Bernard", "meme-secret");
-  sqlite3* base = nullptr;
-  ASSERT_EQ(sqlite3_open(banc.base.Chemin().c_str(), &base), SQLITE_OK);
-  sqlite3_stmt* requete = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(base, "SELECT empreinte FROM comptes", -1, &requete, nullptr), SQLITE_OK);
-  std::vector<std::string> empreintes;
-  while (sqlite3_step(requete) == SQLITE_ROW) {
-    empreintes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(requete, 0)));
-  }
-  sqlite3_finalize(requete);
-  sqlite3_close(base);
+  const std::vector<std::string> empreintes = {banc.magasin.CompteParLogin("Alice")->empreinte,
+                                               banc.magasin.CompteParLogin("Bernard")->empreinte};
   ASSERT_EQ(empreintes.size(), 2u);
   for (const std::string& e : empreintes) {
     EXPECT_TRUE(std::regex_match(e, std::regex(R"(scrypt\$\d+\$8\$1\$[0-9a-f]{32}\$[0-9a-f]{64})"))) << e;
@@ -136,7 +130,7 @@ TEST(Comptes, PasswordsAreStoredOnlyAsSaltedScryptDigests) {
   EXPECT_NE(empreintes[0], empreintes[1]);
 }
 
-TEST(Comptes, DigestsVerifyOnlyTheirPasswordAndRejectDamagedText) {
+TEST(Empreintes, VerifyOnlyTheirPasswordAndRejectDamagedText) {
   const std::string empreinte = HacherMotDePasse("secret", 1024);
   EXPECT_TRUE(VerifierMotDePasse("secret", empreinte));
   EXPECT_FALSE(VerifierMotDePasse("secreT", empreinte));
@@ -152,12 +146,12 @@ TEST(Comptes, DigestsVerifyOnlyTheirPasswordAndRejectDamagedText) {
   }
 }
 
-TEST(Comptes, OlderVersionsGetTheUpdateAddressAndNoLogin) {
+TEST_P(Comptes, OlderVersionsGetTheUpdateAddressAndNoLogin) {
   ConfigurationService configuration = BancService::Configuration();
   configuration.versionMinimale = "3.10";
   configuration.urlMiseAJour = "https://exemple.fr/telecharger";
   configuration.nomLogiciel = "Ostralune Pro";
-  BancService banc(configuration);
+  BancService banc(configuration, GetParam());
 
   for (const char* action : {"enregistrement", "connect"}) {
     const Valeurs ancienne = Compte(banc, action, "Alice", "alice@exemple.fr", "secret", "3.2");
@@ -170,6 +164,8 @@ TEST(Comptes, OlderVersionsGetTheUpdateAddressAndNoLogin) {
   EXPECT_EQ(recente["code"], "200");
   EXPECT_EQ(recente["nom_soft"], "Ostralune Pro");
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, Comptes, ChaqueMagasin(), NomMagasin);
 
 }  // namespace
 }  // namespace ostralune

@@ -39,8 +39,10 @@ TEST(Hostile, OversizedBodiesAreRefusedBeforeBeingRead) {
   EXPECT_EQ(banc.magasin.PlansDe(1).size(), 1u);
 }
 
-TEST(Hostile, SqlInFieldsIsStoredAndComparedAsPlainText) {
-  BancService banc;
+class InjectionSql : public SurChaqueMagasin {};
+
+TEST_P(InjectionSql, FieldsAreStoredAndComparedAsPlainText) {
+  BancService banc(GetParam());
   const std::vector<std::string> injections = {"x' OR '1'='1", "Robert'); DROP TABLE comptes;--", "\" OR 1=1 --",
                                                "'; UPDATE plans SET partage=3; --"};
   for (const std::string& injection : injections) {
@@ -68,6 +70,8 @@ TEST(Hostile, SqlInFieldsIsStoredAndComparedAsPlainText) {
   EXPECT_EQ(banc.Envoyer({{"action", "charger"}, {"userid", pirate}, {"plancle", prive}})["code"], "403");
   EXPECT_EQ(banc.Envoyer({{"action", "charger"}, {"userid", alice}, {"plancle", prive}})["code"], "200");
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, InjectionSql, ChaqueMagasin(), NomMagasin);
 
 TEST(Hostile, AFieldRepeatedAfterwardsCannotReplaceTheFirst) {
   BancService banc;

@@ -51,7 +51,7 @@ std::string Base64(const std::string& octets) {
   return texte;
 }
 
-class Images : public ::testing::Test {
+class Images : public SurChaqueMagasin {
  protected:
   Valeurs Apercu(const std::string& planid, const std::string& data, const std::string& large, const std::string& haut,
                  const std::string& userid) {
@@ -66,11 +66,11 @@ class Images : public ::testing::Test {
     return Windows1252VersUtf8(banc.Brut(Corps(champs)));
   }
 
-  BancService banc;
+  BancService banc{GetParam()};
   const std::string alice = banc.Compte("Alice");
 };
 
-TEST_F(Images, APreviewSentAfterTheSaveIsStoredWithThePlan) {
+TEST_P(Images, APreviewSentAfterTheSaveIsStoredWithThePlan) {
   const std::string id = banc.NouveauPlan(alice, "Plan", 3)["planid"];
   const std::string png = Png(120, 80);
   const Valeurs r = Apercu(id, Base64(png), "120", "80", alice);
@@ -83,7 +83,7 @@ TEST_F(Images, APreviewSentAfterTheSaveIsStoredWithThePlan) {
   EXPECT_EQ(stocke->haut, 80);
 }
 
-TEST_F(Images, ARawPlusThatArrivedAsABlankStillDecodes) {
+TEST_P(Images, ARawPlusThatArrivedAsABlankStillDecodes) {
   const std::string id = banc.NouveauPlan(alice, "Plan", 3)["planid"];
   uint32_t cote = 3;
   std::string png = Png(cote, cote);
@@ -99,7 +99,7 @@ TEST_F(Images, ARawPlusThatArrivedAsABlankStillDecodes) {
   EXPECT_EQ(banc.magasin.ApercuDuPlan(std::stoll(id))->png, png);
 }
 
-TEST_F(Images, PreviewsThatAreNotTheStatedPngOrComeLateAreRefused) {
+TEST_P(Images, PreviewsThatAreNotTheStatedPngOrComeLateAreRefused) {
   const std::string id = banc.NouveauPlan(alice, "Plan", 3)["planid"];
   struct Cas {
     std::string planid;
@@ -131,7 +131,7 @@ TEST_F(Images, PreviewsThatAreNotTheStatedPngOrComeLateAreRefused) {
 
 // The preview of a plan comes only from the user who has just saved it:
 // nobody else replaces it, even of a plan they may see.
-TEST_F(Images, OnlyTheUserWhoSavedThePlanGivesItsPreview) {
+TEST_P(Images, OnlyTheUserWhoSavedThePlanGivesItsPreview) {
   const std::string bruno = banc.Compte("Bruno");
   const std::string id = banc.NouveauPlan(alice, "Plan", 1)["planid"];
   for (const std::string& autre : {bruno, std::string(), std::string("0123456789abcdef0123456789abcdef")})
@@ -140,7 +140,7 @@ TEST_F(Images, OnlyTheUserWhoSavedThePlanGivesItsPreview) {
   EXPECT_EQ(Apercu(id, Base64(Png(2, 2)), "2", "2", alice)["code"], "200");
 }
 
-TEST_F(Images, PictureAddressesGetOneStableKeyEach) {
+TEST_P(Images, PictureAddressesGetOneStableKeyEach) {
   const std::string url = "https://images.exemple.fr/chaise.jpg?taille=grande&format=jpg";
   const std::string cle = Texte({{"action", "obj_add_url"}, {"url", url}, {"userid", alice}});
   EXPECT_EQ(cle, "1");
@@ -157,7 +157,7 @@ TEST_F(Images, PictureAddressesGetOneStableKeyEach) {
   }
 }
 
-TEST_F(Images, TextActionsAnswerPlainTextsInWindows1252) {
+TEST_P(Images, TextActionsAnswerPlainTextsInWindows1252) {
   const std::string test = banc.Brut("action=test_connexion");
   EXPECT_EQ(test.substr(0, 4), "200 ");
   EXPECT_EQ(Windows1252VersUtf8(test.substr(4)), "Le service Ostralune répond : la connexion fonctionne.");
@@ -169,6 +169,8 @@ TEST_F(Images, TextActionsAnswerPlainTextsInWindows1252) {
   EXPECT_EQ(banc.Brut("action=erreur&msg=").rfind("400", 0), 0u);
   EXPECT_EQ(banc.magasin.NombreErreurs(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, Images, ChaqueMagasin(), NomMagasin);
 
 }  // namespace
 }  // namespace ostralune

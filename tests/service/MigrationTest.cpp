@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "BancService.h"
+#include "service/MagasinSqlite.h"
 
 namespace ostralune {
 namespace {

@@ -9,8 +9,10 @@
 namespace ostralune {
 namespace {
 
-class PagesWeb : public ServeurReel {
+class PagesWeb : public ::testing::WithParamInterface<SorteMagasin>, public ServeurReel {
  protected:
+  PagesWeb() : ServeurReel(GetParam()) {}
+
   static std::string Accueil(const std::string& userid) {
     return "/soft2.php?action=site_accueil&email=a%40exemple.fr&version=3.2&userid=" + userid + "&t=7";
   }
@@ -37,7 +39,7 @@ class PagesWeb : public ServeurReel {
   static std::string Ouvrir(const std::string& planid) { return "href=\"ostralune://open/" + planid + "\">Ouvrir</a>"; }
 };
 
-TEST_F(PagesWeb, ALoginOnTheHomePageOpensAnHttpOnlySessionThatIsNotTheUserId) {
+TEST_P(PagesWeb, ALoginOnTheHomePageOpensAnHttpOnlySessionThatIsNotTheUserId) {
   ASSERT_GT(port, 0);
   const std::string alice = banc.Compte("Alice");
   const std::string bernard = banc.Compte("Bernard");
@@ -88,7 +90,7 @@ TEST_F(PagesWeb, ALoginOnTheHomePageOpensAnHttpOnlySessionThatIsNotTheUserId) {
   }
 }
 
-TEST_F(PagesWeb, MyPlansListsTheSessionUsersPlansThenThoseOthersShare) {
+TEST_P(PagesWeb, MyPlansListsTheSessionUsersPlansThenThoseOthersShare) {
   ASSERT_GT(port, 0);
   const std::string alice = banc.Compte("Alice");
   const std::string bernard = banc.Compte("Bernard\"<b>");
@@ -143,7 +145,7 @@ TEST_F(PagesWeb, MyPlansListsTheSessionUsersPlansThenThoseOthersShare) {
   EXPECT_TRUE(Contient(expiree->body, "Connectez-vous depuis Ostralune"));
 }
 
-TEST_F(PagesWeb, APlanPageAndItsPreviewShowPrivatePlansToTheirCreatorOnly) {
+TEST_P(PagesWeb, APlanPageAndItsPreviewShowPrivatePlansToTheirCreatorOnly) {
   ASSERT_GT(port, 0);
   const std::string alice = banc.Compte("Alice");
   const std::string bernard = banc.Compte("Bernard");
@@ -180,6 +182,8 @@ TEST_F(PagesWeb, APlanPageAndItsPreviewShowPrivatePlansToTheirCreatorOnly) {
     VoirPlan(invalide, deAlice, 404);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, PagesWeb, ChaqueMagasin(), NomMagasin);
 
 }  // namespace
 }  // namespace ostralune

@@ -8,7 +8,7 @@
 namespace ostralune {
 namespace {
 
-class Plans : public ::testing::Test {
+class Plans : public SurChaqueMagasin {
  protected:
   Valeurs Charger(const std::string& userid, const std::string& planid) {
     return banc.Envoyer({{"action", "charger"}, {"userid", userid}, {"plancle", planid}});
@@ -25,12 +25,12 @@ class Plans : public ::testing::Test {
                          {"fichier", fichier}});
   }
 
-  BancService banc;
+  BancService banc{GetParam()};
   const std::string alice = banc.Compte("Alice");
   const std::string bernard = banc.Compte("Bernard");
 };
 
-TEST_F(Plans, TheCreatorSavesAndLoadsHerPlanWithItsIdentity) {
+TEST_P(Plans, TheCreatorSavesAndLoadsHerPlanWithItsIdentity) {
   const Valeurs sauve = banc.NouveauPlan(alice, "Maison d'été", 0, "<plan titre=\"é\"/>");
   ASSERT_TRUE(sauve.signee);
   ASSERT_EQ(sauve["code"], "200");
@@ -50,14 +50,14 @@ TEST_F(Plans, TheCreatorSavesAndLoadsHerPlanWithItsIdentity) {
   EXPECT_EQ(charge["fichier"], "<plan titre=\"é\"/>");
 }
 
-TEST_F(Plans, LineBreaksOfThePlanTextTravelAsBackslashRBackslashN) {
+TEST_P(Plans, LineBreaksOfThePlanTextTravelAsBackslashRBackslashN) {
   const std::string id = banc.NouveauPlan(alice, "Lignes", 3, "<plan>\r\n<mur/>\n<mur/>\r</plan>")["planid"];
   const std::string brut = banc.Brut(Corps({{"action", "charger"}, {"userid", alice}, {"plancle", id}}));
   EXPECT_NE(brut.find("fichier=<plan>\\r\\n<mur/>\\r\\n<mur/>\\r\\n</plan>\r\n"), std::string::npos) << brut;
   EXPECT_TRUE(LireValeurs(brut).signee);
 }
 
-TEST_F(Plans, OtherUsersLoadAndSaveUnderTheRulesOfEachLevel) {
+TEST_P(Plans, OtherUsersLoadAndSaveUnderTheRulesOfEachLevel) {
   struct Cas {
     int partage;
     const char* codeChargement;
@@ -92,7 +92,7 @@ TEST_F(Plans, OtherUsersLoadAndSaveUnderTheRulesOfEachLevel) {
   }
 }
 
-TEST_F(Plans, TheCreatorRenamesAndChangesTheLevelInPlace) {
+TEST_P(Plans, TheCreatorRenamesAndChangesTheLevelInPlace) {
   const Valeurs cree = banc.NouveauPlan(alice, "Premier", 3);
   banc.maintenant += std::chrono::hours(1);
   const Valeurs sauve = Sauver(alice, cree, "Second", 1, "<v2/>");
@@ -106,7 +106,7 @@ TEST_F(Plans, TheCreatorRenamesAndChangesTheLevelInPlace) {
   EXPECT_EQ(relu["fichier"], "<v2/>");
 }
 
-TEST_F(Plans, ASaveFromAnOutdatedCopyIsRefusedAndChangesNothing) {
+TEST_P(Plans, ASaveFromAnOutdatedCopyIsRefusedAndChangesNothing) {
   const Valeurs cree = banc.NouveauPlan(alice, "Partagé", 2, "<v1/>");
   const Valeurs copieBernard = Charger(bernard, cree["planid"]);
   // The clock stands still: the second save still gets a later date.
@@ -129,7 +129,7 @@ TEST_F(Plans, ASaveFromAnOutdatedCopyIsRefusedAndChangesNothing) {
   EXPECT_EQ(Sauver(bernard, Charger(bernard, cree["planid"]), "Partagé", 2, "<bernard/>")["code"], "200");
 }
 
-TEST_F(Plans, SavesNeedALoggedInUserAPlanThatExistsAndValidFields) {
+TEST_P(Plans, SavesNeedALoggedInUserAPlanThatExistsAndValidFields) {
   const Valeurs cree = banc.NouveauPlan(alice, "Plan", 3);
   struct Cas {
     std::string userid;
@@ -163,7 +163,7 @@ TEST_F(Plans, SavesNeedALoggedInUserAPlanThatExistsAndValidFields) {
   EXPECT_EQ(Charger(alice, cree["planid"])["titre"], "Plan");
 }
 
-TEST_F(Plans, LoadsNeedALoggedInUserAndAPlanThatExists) {
+TEST_P(Plans, LoadsNeedALoggedInUserAndAPlanThatExists) {
   const std::string id = banc.NouveauPlan(alice, "Plan", 3)["planid"];
   struct Cas {
     std::string userid;
@@ -179,6 +179,8 @@ TEST_F(Plans, LoadsNeedALoggedInUserAndAPlanThatExists) {
   }
   EXPECT_EQ(Charger(alice, id)["message"], "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, Plans, ChaqueMagasin(), NomMagasin);
 
 }  // namespace
 }  // namespace ostralune

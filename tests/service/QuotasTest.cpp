@@ -8,6 +8,8 @@
 namespace ostralune {
 namespace {
 
+class Quotas : public SurChaqueMagasin {};
+
 ConfigurationService PetitQuota() {
   ConfigurationService configuration = BancService::Configuration();
   configuration.quotaOctets = 1000;
@@ -25,8 +27,8 @@ Valeurs Sauver(BancService& banc, const std::string& userid, const std::string& 
                        {"fichier", "<plan>" + std::string(taille - 13, 'm') + "</plan>"}});
 }
 
-TEST(Quotas, PlansOfAnAccountStayWithinItsQuota) {
-  BancService banc(PetitQuota());
+TEST_P(Quotas, PlansOfAnAccountStayWithinItsQuota) {
+  BancService banc(PetitQuota(), GetParam());
   const std::string alice = banc.Compte("Alice");
   const std::string bernard = banc.Compte("Bernard");
   const Valeurs premier = Sauver(banc, alice, "", "", 600);
@@ -53,8 +55,8 @@ TEST(Quotas, PlansOfAnAccountStayWithinItsQuota) {
   EXPECT_EQ(banc.magasin.Plan(std::stoll(premier["planid"]))->fichier.size(), 300u);
 }
 
-TEST(Quotas, ErrorReportsAreLimitedPerAddress) {
-  BancService banc;
+TEST_P(Quotas, ErrorReportsAreLimitedPerAddress) {
+  BancService banc(GetParam());
   const auto rapport = [&](const std::string& adresse) {
     return banc.service.Traiter("action=erreur&msg=Erreur+de+lecture", adresse);
   };
@@ -67,6 +69,8 @@ TEST(Quotas, ErrorReportsAreLimitedPerAddress) {
   banc.maintenant += std::chrono::minutes(1);
   EXPECT_EQ(rapport("10.0.0.5"), "200");
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, Quotas, ChaqueMagasin(), NomMagasin);
 
 }  // namespace
 }  // namespace ostralune

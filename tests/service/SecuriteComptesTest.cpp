@@ -13,6 +13,8 @@
 namespace ostralune {
 namespace {
 
+class SecuriteComptes : public SurChaqueMagasin {};
+
 Valeurs Compte(BancService& banc, const char* action, const std::string& login, const std::string& email,
                const std::string& pass, const std::string& adresse = "127.0.0.1") {
   return LireValeurs(
@@ -26,8 +28,8 @@ std::string Octets(const std::string& chemin) {
   return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
 }
 
-TEST(SecuriteComptes, LookAlikeLoginsAndEmailsAreOneAccount) {
-  BancService banc;
+TEST_P(SecuriteComptes, LookAlikeLoginsAndEmailsAreOneAccount) {
+  BancService banc(GetParam());
   ASSERT_EQ(Compte(banc, "enregistrement", "Élise", "elise@exemple.fr", "secret")["code"], "200");
   ASSERT_EQ(Compte(banc, "enregistrement", "Straße", "strasse@exemple.fr", "secret")["code"], "200");
   for (const char* sosie : {" élise", "élise\t", "ÉLISE", "\u00A0Élise\u00A0", "STRASSE"}) {
@@ -46,8 +48,8 @@ TEST(SecuriteComptes, LookAlikeLoginsAndEmailsAreOneAccount) {
   EXPECT_EQ(Compte(banc, "connect", "strasse", "", "secret")["code"], "200");
 }
 
-TEST(SecuriteComptes, WrongPasswordsCloseTheLoginForAGrowingDelay) {
-  BancService banc;
+TEST_P(SecuriteComptes, WrongPasswordsCloseTheLoginForAGrowingDelay) {
+  BancService banc(GetParam());
   banc.Compte("Alice", "secret");
   for (int essai = 0; essai < 5; ++essai) EXPECT_EQ(Compte(banc, "connect", "Alice", "", "devine")["code"], "401");
 
@@ -72,8 +74,8 @@ TEST(SecuriteComptes, WrongPasswordsCloseTheLoginForAGrowingDelay) {
   EXPECT_EQ(Compte(banc, "connect", "Alice", "", "secret")["code"], "200");
 }
 
-TEST(SecuriteComptes, AnAddressGuessingManyLoginsIsClosedButNotTheOthers) {
-  BancService banc;
+TEST_P(SecuriteComptes, AnAddressGuessingManyLoginsIsClosedButNotTheOthers) {
+  BancService banc(GetParam());
   banc.Compte("Alice", "secret");
   for (int essai = 0; essai < 20; ++essai) {
     EXPECT_EQ(Compte(banc, "connect", "inconnu" + std::to_string(essai), "", "devine", "10.0.0.66")["code"], "401");
@@ -82,8 +84,8 @@ TEST(SecuriteComptes, AnAddressGuessingManyLoginsIsClosedButNotTheOthers) {
   EXPECT_EQ(Compte(banc, "connect", "Alice", "", "secret", "10.0.0.7")["code"], "200");
 }
 
-TEST(SecuriteComptes, EveryAnswerCostsOneDerivationWhetherTheLoginExistsOrNot) {
-  BancService banc;
+TEST_P(SecuriteComptes, EveryAnswerCostsOneDerivationWhetherTheLoginExistsOrNot) {
+  BancService banc(GetParam());
   banc.Compte("Alice", "secret");
   struct Cas {
     const char* action;
@@ -104,8 +106,8 @@ TEST(SecuriteComptes, EveryAnswerCostsOneDerivationWhetherTheLoginExistsOrNot) {
   }
 }
 
-TEST(SecuriteComptes, ALoginMakesAnOlderDigestAgainAtTheConfiguredCost) {
-  BancService banc;
+TEST_P(SecuriteComptes, ALoginMakesAnOlderDigestAgainAtTheConfiguredCost) {
+  BancService banc(GetParam());
   banc.Compte("Alice", "secret");
   ASSERT_EQ(CoutDeLEmpreinte(banc.magasin.CompteParLogin("Alice")->empreinte), 1024u);
 
@@ -123,7 +125,7 @@ TEST(SecuriteComptes, ALoginMakesAnOlderDigestAgainAtTheConfiguredCost) {
   EXPECT_TRUE(VerifierMotDePasse("secret", empreinte));
 }
 
-TEST(SecuriteComptes, TheFileKeepsNoUserIdOrSessionTokenInClear) {
+TEST(FichierSqlite, KeepsNoUserIdOrSessionTokenInClear) {
   BancService banc;
   const std::string userid = banc.Compte("Alice");
   const std::string autre = banc.Envoyer({{"action", "connect"}, {"login", "Alice"}, {"pass", "motdepasse"}})["userid"];
@@ -137,6 +139,8 @@ TEST(SecuriteComptes, TheFileKeepsNoUserIdOrSessionTokenInClear) {
     EXPECT_EQ(octets.find(secret), std::string::npos) << secret;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, SecuriteComptes, ChaqueMagasin(), NomMagasin);
 
 }  // namespace
 }  // namespace ostralune

@@ -2,7 +2,7 @@
 
 namespace ostralune {
 
-ServeurReel::ServeurReel() {
+ServeurReel::ServeurReel(SorteMagasin sorte) : banc(Configuration(), sorte) {
   for (const char* nom : {"canape", "chaise", "lit", "table_ronde"}) {
     dossier.Ecrire(std::string("galerie/") + nom + ".jpg", OctetsImage(nom));
   }

@@ -18,7 +18,7 @@ namespace ostralune {
 
 class ServeurReel : public ::testing::Test {
  protected:
-  ServeurReel();
+  explicit ServeurReel(SorteMagasin sorte = SorteMagasin::Sqlite);
   ~ServeurReel() override;
 
   // A POST as the program sends it, with its "t=" suffix.
@@ -34,7 +34,7 @@ class ServeurReel : public ::testing::Test {
   static std::string OctetsImage(const std::string& nom) { return "\xFF\xD8\xFF\xE0 " + nom; }
 
   DossierTemporaire dossier;
-  BancService banc{Configuration()};
+  BancService banc;
   Galerie galerie{dossier.Chemin() / "galerie"};
   Pages pages{banc.magasin, galerie, [this] { return banc.maintenant; }};
   Serveur serveur{banc.service, pages};

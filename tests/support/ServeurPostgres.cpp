@@ -65,6 +65,16 @@ ServeurPostgres::~ServeurPostgres() {
   if (demarre_) Lancer("pg_ctl", {"-D", dossier_.Fichier("donnees"), "-m", "immediate", "-w", "stop"});
 }
 
+const ServeurPostgres& ServeurPostgres::Partage() {
+  static const ServeurPostgres serveur;
+  return serveur;
+}
+
+std::string ServeurPostgres::NouvelleBase() const {
+  const std::string nom = "essai" + std::to_string(++bases_);
+  return CreerBase(nom) ? nom : std::string();
+}
+
 std::string ServeurPostgres::Uri(const std::string& base) const {
   return "postgresql://" + std::string(kRole) + "@/" + base + "?host=" + dossier_.Chemin().string();
 }

@@ -5,6 +5,7 @@
 // object goes. As root (CI) the cluster belongs to the unprivileged
 // "postgres" account, since PostgreSQL refuses to run as root.
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class ServeurPostgres {
   ServeurPostgres();
   ~ServeurPostgres();
   ServeurPostgres(const ServeurPostgres&) = delete;
+  // The process's server, started at its first use, stopped at exit.
+  static const ServeurPostgres& Partage();
+
   ServeurPostgres& operator=(const ServeurPostgres&) = delete;
 
   // Why the server is not there (PostgreSQL missing, initdb or start
@@ -27,6 +31,9 @@ class ServeurPostgres {
   std::string Uri(const std::string& base = "postgres") const;
   // Creates an empty database; false when it could not.
   bool CreerBase(const std::string& base) const;
+  // A new empty database of a name no other took in this process; empty
+  // when it could not be made.
+  std::string NouvelleBase() const;
 
  private:
   bool Lancer(const std::string& programme, const std::vector<std::string>& arguments) const;
@@ -36,6 +43,7 @@ class ServeurPostgres {
   std::string compte_;  // the account the cluster runs as when we are root
   std::optional<std::string> absent_;
   bool demarre_ = false;
+  mutable std::atomic<int> bases_{0};
 };
 
 }  // namespace ostralune::testing
