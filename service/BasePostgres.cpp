@@ -23,6 +23,16 @@ std::string Message(const char* texte) {
   return message;
 }
 
+// The server's notices while a connection waits: "FATAL" means it ended
+// the session (a restart, an administrator). The others, such as a table
+// already there, are not news for the service.
+void RecevoirAvis(void* perdue, const PGresult* avis) {
+  const char* gravite = PQresultErrorField(avis, PG_DIAG_SEVERITY_NONLOCALIZED);
+  if (gravite && (std::string_view(gravite) == "FATAL" || std::string_view(gravite) == "PANIC")) {
+    *static_cast<bool*>(perdue) = true;
+  }
+}
+
 }  // namespace
 
 ParametresPg& ParametresPg::Ajouter(unsigned type, std::optional<std::string> octets) {
@@ -82,6 +92,7 @@ BasePostgres::BasePostgres(const std::string& uri) : connexion_(PQconnectdb(uri.
     PQfinish(connexion_);
     throw ErreurBase("connexion à PostgreSQL impossible : " + raison);
   }
+  PQsetNoticeReceiver(connexion_, &RecevoirAvis, &perdue_);
   // Texts are UTF-8 inside the service, whatever the server's default.
   if (PQsetClientEncoding(connexion_, "UTF8") != 0) {
     PQfinish(connexion_);
@@ -91,7 +102,13 @@ BasePostgres::BasePostgres(const std::string& uri) : connexion_(PQconnectdb(uri.
 
 BasePostgres::~BasePostgres() { PQfinish(connexion_); }
 
-bool BasePostgres::Vivante() const { return PQstatus(connexion_) == CONNECTION_OK; }
+// Reading and parsing what waits on the socket sees a server that ended
+// the session, or closed it, while the connection sat idle.
+bool BasePostgres::Vivante() {
+  if (PQconsumeInput(connexion_) != 1) return false;
+  PQisBusy(connexion_);
+  return !perdue_ && PQstatus(connexion_) == CONNECTION_OK;
+}
 
 ResultatPg BasePostgres::Executer(const char* sql, const ParametresPg& parametres) {
   const size_t nombre = parametres.types_.size();

@@ -61,14 +61,15 @@ class BasePostgres {
   ResultatPg Executer(const char* sql, const ParametresPg& parametres = {});
   // SQL without values, several statements: the schema.
   void ExecuterScript(const char* sql);
-  // False once the server is gone: the connection is then dropped.
-  bool Vivante() const;
+  // False once the server is gone, even while the connection was idle.
+  bool Vivante();
 
  private:
   // The result, or what went wrong thrown.
   ResultatPg Verifier(pg_result* brut) const;
 
   pg_conn* connexion_ = nullptr;
+  bool perdue_ = false;  // the server said it ended the session
 };
 
 // A transaction, rolled back unless validated.

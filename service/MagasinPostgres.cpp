@@ -144,13 +144,17 @@ MagasinPostgres::MagasinPostgres(std::string uri) : uri_(std::move(uri)) { Prepa
 MagasinPostgres::~MagasinPostgres() = default;
 
 MagasinPostgres::Emprunt MagasinPostgres::Base() {
-  {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    if (!libres_.empty()) {
-      std::unique_ptr<BasePostgres> base = std::move(libres_.back());
+  for (;;) {
+    std::unique_ptr<BasePostgres> base;
+    {
+      const std::lock_guard<std::mutex> garde(verrou_);
+      if (libres_.empty()) break;
+      base = std::move(libres_.back());
       libres_.pop_back();
-      return Emprunt(*this, std::move(base));
     }
+    // A connection the server closed while it waited here is dropped
+    // rather than failing the call.
+    if (base->Vivante()) return Emprunt(*this, std::move(base));
   }
   return Emprunt(*this, std::make_unique<BasePostgres>(uri_));
 }

@@ -9,8 +9,6 @@
 
 #include "common/Encodage.h"
 #include "protocole/Protocole.h"
-#include "service/MagasinPostgres.h"
-#include "service/MagasinSqlite.h"
 #include "support/ServeurPostgres.h"
 
 namespace ostralune {
@@ -102,32 +100,30 @@ FichierTemporaire::~FichierTemporaire() {
   for (const char* suffixe : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(chemin_ + suffixe, ignoree);
 }
 
-namespace {
-
-void Sauter(const std::string& raison) { GTEST_SKIP() << raison; }
-
-std::unique_ptr<Magasin> MagasinDeTest(SorteMagasin sorte, const std::string& fichier) {
-  if (sorte == SorteMagasin::Postgres) {
-    const auto& serveur = testing::ServeurPostgres::Partage();
-    if (serveur.Absent()) {
-      Sauter(*serveur.Absent());
-    } else if (const std::string nom = serveur.NouvelleBase(); nom.empty()) {
-      ADD_FAILURE() << "la base PostgreSQL du test n'a pas pu être créée";
-    } else {
-      return std::make_unique<MagasinPostgres>(serveur.Uri(nom));
-    }
+std::string BaseDeTest(SorteMagasin sorte, const FichierTemporaire& fichier) {
+  if (sorte == SorteMagasin::Sqlite) return fichier.Chemin();
+  const auto& serveur = testing::ServeurPostgres::Partage();
+  if (serveur.Absent()) {
+    [&] { GTEST_SKIP() << *serveur.Absent(); }();
+    return {};
   }
-  return std::make_unique<MagasinSqlite>(fichier);
+  const std::string nom = serveur.NouvelleBase();
+  if (nom.empty()) {
+    ADD_FAILURE() << "la base PostgreSQL du test n'a pas pu être créée";
+    return {};
+  }
+  return serveur.Uri(nom);
 }
-
-}  // namespace
 
 std::string NomMagasin(const ::testing::TestParamInfo<SorteMagasin>& info) {
   return info.param == SorteMagasin::Sqlite ? "Sqlite" : "Postgres";
 }
 
 BancService::BancService(ConfigurationService configuration, SorteMagasin sorte)
-    : magasinTenu(MagasinDeTest(sorte, base.Chemin())),
+    : magasinTenu(OuvrirMagasin([&] {
+        const std::string valeur = BaseDeTest(sorte, base);
+        return valeur.empty() ? base.Chemin() : valeur;
+      }())),
       magasin(*magasinTenu),
       service(magasin, std::move(configuration), [this] { return maintenant; }) {}
 

@@ -55,10 +55,15 @@ std::string NomMagasin(const ::testing::TestParamInfo<SorteMagasin>& info);
 // A suite of tests run on each store.
 class SurChaqueMagasin : public ::testing::TestWithParam<SorteMagasin> {};
 
+// A --database value naming a new empty store of that kind: the file's
+// path, or a new database of the tests' PostgreSQL server. Empty where
+// PostgreSQL cannot run: the test is then skipped, saying why.
+std::string BaseDeTest(SorteMagasin sorte, const FichierTemporaire& fichier);
+
 class BancService {
  public:
-  // Where PostgreSQL cannot run, a PostgreSQL bench skips its test, saying
-  // why (a SQLite file stands in meanwhile, so the fixture still builds).
+  // Where PostgreSQL cannot run, a PostgreSQL bench skips its test (a
+  // SQLite file stands in meanwhile, so the fixture still builds).
   explicit BancService(ConfigurationService configuration = Configuration(), SorteMagasin sorte = SorteMagasin::Sqlite);
   explicit BancService(SorteMagasin sorte) : BancService(Configuration(), sorte) {}
 

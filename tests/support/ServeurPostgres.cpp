@@ -52,9 +52,7 @@ ServeurPostgres::ServeurPostgres() {
     absent_ = "initdb a échoué";
     return;
   }
-  // No TCP at all: the socket in the folder is the only way in.
-  const std::string reglages = "-c listen_addresses='' -k " + dossier_.Chemin().string() + " -c fsync=off";
-  if (!Lancer("pg_ctl", {"-D", donnees, "-o", reglages, "-l", dossier_.Fichier("journal.txt"), "-w", "start"})) {
+  if (!PgCtl("start")) {
     absent_ = "le serveur PostgreSQL n'a pas démarré";
     return;
   }
@@ -73,6 +71,15 @@ const ServeurPostgres& ServeurPostgres::Partage() {
 std::string ServeurPostgres::NouvelleBase() const {
   const std::string nom = "essai" + std::to_string(++bases_);
   return CreerBase(nom) ? nom : std::string();
+}
+
+bool ServeurPostgres::Redemarrer() const { return PgCtl("restart"); }
+
+// No TCP at all: the socket in the folder is the only way in.
+bool ServeurPostgres::PgCtl(const std::string& commande) const {
+  const std::string reglages = "-c listen_addresses='' -k " + dossier_.Chemin().string() + " -c fsync=off";
+  return Lancer("pg_ctl", {"-D", dossier_.Fichier("donnees"), "-o", reglages, "-l", dossier_.Fichier("journal.txt"),
+                           "-m", "fast", "-w", commande});
 }
 
 std::string ServeurPostgres::Uri(const std::string& base) const {

@@ -34,8 +34,12 @@ class ServeurPostgres {
   // A new empty database of a name no other took in this process; empty
   // when it could not be made.
   std::string NouvelleBase() const;
+  // Stops the server, closing every connection, and starts it again.
+  bool Redemarrer() const;
 
  private:
+  // pg_ctl start or restart, with the server's settings.
+  bool PgCtl(const std::string& commande) const;
   bool Lancer(const std::string& programme, const std::vector<std::string>& arguments) const;
 
   DossierTemporaire dossier_{"ostralune-pg"};
