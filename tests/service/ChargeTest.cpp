@@ -1,4 +1,5 @@
-// The real server under a bounded load from several client threads: no
+// The real server under a bounded load from several client threads, and
+// two service processes on one PostgreSQL database under the same load: no
 // acknowledged save is lost, concurrent saves of one plan form a single
 // chain, every answer is signed, the sharing levels still hold, and a kept
 // connection is answered without stalls.
@@ -10,7 +11,9 @@
 #include <thread>
 
 #include "ClientCharge.h"
+#include "ProcessusService.h"
 #include "ServeurReel.h"
+#include "service/MagasinPostgres.h"
 
 namespace ostralune {
 namespace {
@@ -24,12 +27,24 @@ constexpr int kRequetesParFil = 500;
 // Past this the threads stop and the test fails rather than hanging.
 constexpr auto kDureeMax = 60s;
 
-class Charge : public ServeurReel {
- protected:
-  void SetUp() override {
-    ASSERT_GT(port, 0);
+// The load of kFils client threads over services sharing one store, and
+// the checks of what they were answered and what the store holds after.
+class EpreuveCharge {
+ public:
+  // The services at `ports` store in `magasin`'s database.
+  EpreuveCharge(std::vector<int> ports, const CleSignature& cle, Magasin& magasin)
+      : ports_(std::move(ports)), cle_(cle), magasin_(magasin), client_("127.0.0.1", ports_.front()) {
+    client_.set_read_timeout(10);
+  }
+
+  // The accounts and their showcase plans, one per level.
+  void Preparer() {
     for (const char* login : {"Alice", "Bernard", "Chloé", "Denis"}) {
-      const Valeurs compte = Inscrire(login);
+      const Valeurs compte = Poster(Corps({{"action", "enregistrement"},
+                                           {"login", login},
+                                           {"email", std::string(login) + "@exemple.fr"},
+                                           {"pass", "secret"},
+                                           {"version", "3.2"}}));
       ASSERT_EQ(compte["code"], "200");
       comptes.push_back({login, compte["userid"]});
     }
@@ -50,6 +65,15 @@ class Charge : public ServeurReel {
         vitrines.push_back(plan);
       }
     }
+  }
+
+  void LancerEtVerifier();
+
+ private:
+  Valeurs Poster(const std::string& corps) {
+    const auto reponse = client_.Post("/soft2.php?t=12345", corps, "application/x-www-form-urlencoded");
+    EXPECT_TRUE(reponse && reponse->status == 200);
+    return reponse ? LireValeurs(reponse->body, cle_) : Valeurs{};
   }
 
   Valeurs ChargerCommeCreateur(size_t createur, const std::string& planid) {
@@ -76,9 +100,9 @@ class Charge : public ServeurReel {
       }
     }
     for (size_t createur = 0; createur < kComptes; ++createur) {
-      const auto compte = banc.magasin.CompteParUserId(comptes[createur].userid);
+      const auto compte = magasin_.CompteParUserId(comptes[createur].userid);
       ASSERT_TRUE(compte);
-      EXPECT_EQ(banc.magasin.PlansDe(compte->id).size(), parCompte[createur]) << comptes[createur].login;
+      EXPECT_EQ(magasin_.PlansDe(compte->id).size(), parCompte[createur]) << comptes[createur].login;
     }
   }
 
@@ -110,15 +134,19 @@ class Charge : public ServeurReel {
     }
   }
 
+  std::vector<int> ports_;
+  CleSignature cle_;
+  Magasin& magasin_;
+  httplib::Client client_;
   std::vector<CompteCharge> comptes;
   std::vector<PlanVitrine> vitrines;
 };
 
-TEST_F(Charge, ConcurrentClientsLoseNoSaveAndStillMeetTheSharingRules) {
+void EpreuveCharge::LancerEtVerifier() {
   std::vector<std::unique_ptr<ClientCharge>> clients;
   for (size_t fil = 0; fil < kFils; ++fil) {
-    clients.push_back(std::make_unique<ClientCharge>(port, fil % 2 == 0, banc.service.Configuration().signature, fil,
-                                                     fil % kComptes, comptes, vitrines));
+    clients.push_back(
+        std::make_unique<ClientCharge>(ports_, fil % 2 == 0, cle_, fil, fil % kComptes, comptes, vitrines));
   }
   const auto debut = std::chrono::steady_clock::now();
   std::vector<std::thread> fils;
@@ -141,8 +169,8 @@ TEST_F(Charge, ConcurrentClientsLoseNoSaveAndStillMeetTheSharingRules) {
   const double parSeconde = requetes / secondes;
   std::cout << "Service : " << requetes << " requêtes en " << std::fixed << std::setprecision(2) << secondes << " s, "
             << std::setprecision(0) << parSeconde << " req/s" << std::endl;
-  RecordProperty("requetes", requetes);
-  RecordProperty("requetes_par_seconde", static_cast<int>(parSeconde));
+  ::testing::Test::RecordProperty("requetes", requetes);
+  ::testing::Test::RecordProperty("requetes_par_seconde", static_cast<int>(parSeconde));
 
   // Every kind of request was sent and got only the codes its rules allow.
   const std::map<std::string, std::set<std::string>> attendus = {{"nouveau", {"200"}},
@@ -175,6 +203,31 @@ TEST_F(Charge, ConcurrentClientsLoseNoSaveAndStillMeetTheSharingRules) {
 
   VerifierPlansDesFils(clients);
   VerifierVitrines(clients);
+}
+
+class Charge : public ServeurReel {};
+
+TEST_F(Charge, ConcurrentClientsLoseNoSaveAndStillMeetTheSharingRules) {
+  ASSERT_GT(port, 0);
+  EpreuveCharge epreuve({port}, banc.service.Configuration().signature, banc.magasin);
+  ASSERT_NO_FATAL_FAILURE(epreuve.Preparer());
+  epreuve.LancerEtVerifier();
+}
+
+// Two service processes on one PostgreSQL database, each client's requests
+// going to each in turn: every guarantee above holds across the two.
+TEST(DeuxServices, ClientsAlternatingBetweenThemLoseNoSaveAndStillMeetTheSharingRules) {
+  const FichierTemporaire inutile;
+  const std::string uri = BaseDeTest(SorteMagasin::Postgres, inutile);
+  if (uri.empty()) return;
+  const ProcessusService un({"--port", "0", "--database", uri});
+  const ProcessusService deux({"--port", "0", "--database", uri});
+  ASSERT_GT(un.Port(), 0);
+  ASSERT_GT(deux.Port(), 0);
+  MagasinPostgres magasin(uri);
+  EpreuveCharge epreuve({un.Port(), deux.Port()}, CleSignature{}, magasin);
+  ASSERT_NO_FATAL_FAILURE(epreuve.Preparer());
+  epreuve.LancerEtVerifier();
 }
 
 // A server that lets its answer's body wait for the client's delayed

@@ -45,14 +45,18 @@ std::string TexteTransmis(const std::string& fichier) {
   return transmis;
 }
 
-ClientCharge::ClientCharge(int port, bool garderConnexion, const CleSignature& cle, size_t fil, size_t moi,
-                           const std::vector<CompteCharge>& comptes, const std::vector<PlanVitrine>& vitrines)
-    : client_("127.0.0.1", port), cle_(cle), fil_(fil), moi_(comptes[moi]), comptes_(comptes), hasard_(fil + 1) {
-  client_.set_keep_alive(garderConnexion);
-  // Each request leaves at once, as the program's network layer sends it.
-  client_.set_tcp_nodelay(true);
-  client_.set_connection_timeout(5);
-  client_.set_read_timeout(10);
+ClientCharge::ClientCharge(const std::vector<int>& ports, bool garderConnexion, const CleSignature& cle, size_t fil,
+                           size_t moi, const std::vector<CompteCharge>& comptes,
+                           const std::vector<PlanVitrine>& vitrines)
+    : cle_(cle), fil_(fil), moi_(comptes[moi]), comptes_(comptes), hasard_(fil + 1) {
+  for (const int port : ports) {
+    auto& client = *clients_.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", port));
+    client.set_keep_alive(garderConnexion);
+    // Each request leaves at once, as the program's network layer sends it.
+    client.set_tcp_nodelay(true);
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+  }
   for (const PlanVitrine& plan : vitrines) {
     if (plan.createur != moi) autres_.push_back(&plan);
   }
@@ -88,7 +92,7 @@ void ClientCharge::Lancer(int requetes, std::chrono::steady_clock::time_point li
 
 Valeurs ClientCharge::Poster(const std::string& corps) {
   ++envoyees;
-  const auto reponse = client_.Post("/soft2.php?t=1", corps, "application/x-www-form-urlencoded");
+  const auto reponse = Client().Post("/soft2.php?t=1", corps, "application/x-www-form-urlencoded");
   if (!reponse) {
     Faute("pas de réponse : " + httplib::to_string(reponse.error()));
     return {};
@@ -223,10 +227,12 @@ void ClientCharge::SauverAutre(const PlanVitrine& plan) {
   if (!refusPerime) Faute(sorte + " : code " + reponse["code"] + ", message \"" + reponse["message"] + "\"");
 }
 
+httplib::Client& ClientCharge::Client() { return *clients_[static_cast<size_t>(envoyees) % clients_.size()]; }
+
 void ClientCharge::Page(const PlanSuivi& mien, const PlanVitrine& autre) {
   ++envoyees;
   if (session_.empty()) {
-    const auto accueil = client_.Get(("/soft2.php?action=site_accueil&userid=" + moi_.userid + "&t=1").c_str());
+    const auto accueil = Client().Get(("/soft2.php?action=site_accueil&userid=" + moi_.userid + "&t=1").c_str());
     ++issues["page accueil"][accueil ? std::to_string(accueil->status) : "sans réponse"];
     const std::string cookie = accueil ? accueil->get_header_value("Set-Cookie") : "";
     const std::string debut = "ostralune_session=";
@@ -241,8 +247,8 @@ void ClientCharge::Page(const PlanSuivi& mien, const PlanVitrine& autre) {
   const bool prive = autre.partage == 0;
   const std::string sorte = prive ? "page autre 0" : "page sienne";
   const std::string& planid = prive ? autre.planid : mien.planid;
-  const auto page = client_.Get(("/soft2.php?action=voir_plan&planid=" + planid).c_str(),
-                                {{"Cookie", "ostralune_session=" + session_}});
+  const auto page = Client().Get(("/soft2.php?action=voir_plan&planid=" + planid).c_str(),
+                                 {{"Cookie", "ostralune_session=" + session_}});
   ++issues[sorte][page ? std::to_string(page->status) : "sans réponse"];
   const bool montre =
       page && page->status == 200 && page->body.find("<h1>" + mien.titre + "</h1>") != std::string::npos;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ std::string TexteTransmis(const std::string& fichier);
 class ClientCharge {
  public:
   // Acts as `comptes[moi]`; `fil` seeds its choices and marks its texts.
-  ClientCharge(int port, bool garderConnexion, const CleSignature& cle, size_t fil, size_t moi,
+  // Its requests go to each service of `ports` in turn.
+  ClientCharge(const std::vector<int>& ports, bool garderConnexion, const CleSignature& cle, size_t fil, size_t moi,
                const std::vector<CompteCharge>& comptes, const std::vector<PlanVitrine>& vitrines);
 
   // Sends `requetes` requests, or fewer when `limite` passes first.
@@ -74,6 +76,8 @@ class ClientCharge {
 
  private:
   Valeurs Poster(const std::string& corps);
+  // The service whose turn it is.
+  httplib::Client& Client();
   // Counts the answer under `sorte` and checks its code and message.
   bool Noter(const std::string& sorte, const Valeurs& reponse, const std::string& code, const std::string& message);
   void Faute(const std::string& texte);
@@ -91,7 +95,7 @@ class ClientCharge {
   // its own plan and hide another user's private one.
   void Page(const PlanSuivi& mien, const PlanVitrine& autre);
 
-  httplib::Client client_;
+  std::vector<std::unique_ptr<httplib::Client>> clients_;
   CleSignature cle_;
   size_t fil_;
   const CompteCharge& moi_;
