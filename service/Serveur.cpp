@@ -41,16 +41,24 @@ std::string Cookie(const httplib::Request& requete, const std::string& nom) {
 
 std::string Session(const httplib::Request& requete) { return Cookie(requete, kCookieSession); }
 
-// "http://" and the host the browser named, so that links of a page start
-// as the addresses the program was given; a "Host" header that is no host
-// name gives the loopback address.
-std::string Site(const httplib::Request& requete) {
+// Whether the request's peer is a reverse proxy the service trusts.
+bool ParUnProxy(const httplib::Request& requete, const std::vector<std::string>& proxys) {
+  return std::find(proxys.begin(), proxys.end(), requete.remote_addr) != proxys.end();
+}
+
+// The scheme and the host the browser named, so that links of a page start
+// as the addresses the program was given: "https" when a trusted proxy
+// received the request over TLS ("X-Forwarded-Proto"); a "Host" header that
+// is no host name gives the loopback address.
+std::string Site(const httplib::Request& requete, const std::vector<std::string>& proxys) {
   const std::string hote = requete.get_header_value("Host");
   const bool nomHote =
       !hote.empty() && hote.size() <= kTailleMaxHote && std::all_of(hote.begin(), hote.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
       });
-  return "http://" + (nomHote ? hote : std::string(kHote) + ":" + std::to_string(requete.local_port));
+  const bool tls = ParUnProxy(requete, proxys) && requete.get_header_value("X-Forwarded-Proto") == "https";
+  return (tls ? "https://" : "http://") +
+         (nomHote ? hote : std::string(kHote) + ":" + std::to_string(requete.local_port));
 }
 
 // True when the text begins with a field's name and "=" ("t=1").
@@ -127,8 +135,7 @@ bool Admise(const httplib::Request& requete, const std::vector<std::string>& nom
 // proxy names last in "X-Forwarded-For" (the earlier ones are the
 // client's to write).
 std::string Client(const httplib::Request& requete, const std::vector<std::string>& proxys) {
-  if (std::find(proxys.begin(), proxys.end(), requete.remote_addr) == proxys.end() ||
-      !requete.has_header("X-Forwarded-For")) {
+  if (!ParUnProxy(requete, proxys) || !requete.has_header("X-Forwarded-For")) {
     return requete.remote_addr;
   }
   const std::string chaine = requete.get_header_value("X-Forwarded-For");
@@ -218,7 +225,8 @@ void Serveur::Router() {
                                        requete.get_param_value("version"));
                }
                if (action == "voir_plan") return pages_.VoirPlan(requete.get_param_value("planid"), Session(requete));
-               if (action == "cat_recherche") return pages_.RechercheImages(Recherche(requete), Site(requete));
+               if (action == "cat_recherche")
+                 return pages_.RechercheImages(Recherche(requete), Site(requete, service_.Configuration().proxys));
                return pages_.Introuvable();
              }));
   http_->Get(R"(/(fr/?)?)",

@@ -181,6 +181,33 @@ TEST(Proxy, ItsConnectionsAreNotLimitedAndItsClientsAreCountedByTheirOwnAddress)
   EXPECT_EQ(connexion("127.0.0.1", "Alice", "secret", "203.0.113.5"), "200");
 }
 
+// Behind a TLS proxy the picture search's links start with "https://", as
+// the program's addresses of the service do; nobody but the proxy can ask
+// for it.
+TEST(Proxy, ItsTlsGivesHttpsLinksThatNobodyElseCanAskFor) {
+  ConfigurationService configuration = BancService::Configuration();
+  configuration.proxys = {"127.0.4.1"};
+  configuration.nomsHote = {"plans.exemple.fr"};
+  BancService banc(configuration);
+  ServeurSur serveur(banc);
+  ASSERT_GT(serveur.port, 0);
+  serveur.dossier.Ecrire("lit.jpg", "\xFF\xD8\xFF\xE0 lit");
+  const auto lien = [&](const char* source) {
+    const std::string reponse = EchangeBrut(serveur.port,
+                                            "GET /soft2.php?action=cat_recherche&q=lit HTTP/1.1\r\n"
+                                            "Host: plans.exemple.fr\r\nX-Forwarded-Proto: https\r\n"
+                                            "Connection: close\r\n\r\n",
+                                            false, source);
+    const std::string marque = "<a class=\"image\" href=\"";
+    const size_t debut = reponse.find(marque) + marque.size();
+    return debut < marque.size() ? reponse : reponse.substr(debut, reponse.find('"', debut) - debut);
+  };
+  EXPECT_EQ(lien("127.0.4.1"),
+            "https://plans.exemple.fr/fr/image?url=https://plans.exemple.fr/galerie/lit.jpg&amp;q=lit");
+  EXPECT_EQ(lien("127.0.0.1"),
+            "http://plans.exemple.fr/fr/image?url=http://plans.exemple.fr/galerie/lit.jpg&amp;q=lit");
+}
+
 // Passwords are hashed while other requests go on: none of them waits for
 // a login, however slow its hashing.
 TEST(Parallele, ALoginBeingHashedHoldsUpNoOtherRequest) {
