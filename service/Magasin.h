@@ -22,6 +22,10 @@ struct Compte {
   std::string userid;     // only when just made: the store keeps its digest
 };
 
+// A user keeps this many user ids: one per login, and a program running
+// since an older login still gets its requests served.
+inline constexpr int64_t kUserIdsParCompte = 32;
+
 enum NiveauPartage : int64_t {
   kPartageAucun = 0,
   kPartageLecture = 1,
@@ -61,7 +65,7 @@ class Magasin {
   // Throws ErreurContrainte when the login, e-mail or user id is taken.
   virtual Compte CreerCompte(const Compte& compte, int64_t date) = 0;
   // One more user id for the account (a login's); the oldest ones beyond
-  // a few go.
+  // kUserIdsParCompte go.
   virtual void AjouterUserId(int64_t compte, const std::string& userid, int64_t date) = 0;
   virtual void ChangerEmpreinte(int64_t compte, const std::string& empreinte) = 0;
 

@@ -69,9 +69,6 @@ CREATE TABLE erreurs (
 
 constexpr int64_t kVersionSchema = std::size(kMisesAJour);
 
-// A user keeps this many user ids, as in the SQLite file.
-constexpr int64_t kUserIdsParCompte = 32;
-
 constexpr const char* kColonnesCompte = "SELECT c.id, c.login, c.email, c.empreinte FROM comptes c ";
 
 // The columns `LirePlan` reads, in its order; lists put an empty text in

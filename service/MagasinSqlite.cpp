@@ -73,10 +73,6 @@ ALTER TABLE plans ADD COLUMN taille INTEGER NOT NULL DEFAULT 0;
 UPDATE plans SET taille = length(CAST(fichier AS BLOB)) + COALESCE(length(apercu), 0);
 )";
 
-// A user keeps this many user ids: one per login, and a program running
-// since an older login still gets its requests served.
-constexpr int64_t kUserIdsParCompte = 32;
-
 constexpr const char* kColonnesCompte = "SELECT c.id, c.login, c.email, c.empreinte FROM comptes c ";
 
 // A query of plans whose columns `LirePlan` reads in this order, the

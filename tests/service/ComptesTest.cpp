@@ -41,6 +41,16 @@ TEST_P(Comptes, CreationAnswersARandomUserIdThatLoginGivesBack) {
   EXPECT_NE(autre, cree["userid"]);
 }
 
+// Logins made within the same microsecond still go oldest first.
+TEST_P(Comptes, AnAccountKeepsItsNewestUserIdsOnly) {
+  BancService banc(GetParam());
+  std::vector<std::string> userids = {banc.Compte("Alice", "secret")};
+  for (int64_t i = 0; i < kUserIdsParCompte; ++i)
+    userids.push_back(Compte(banc, "connect", "Alice", "", "secret")["userid"]);
+  EXPECT_FALSE(banc.magasin.CompteParUserId(userids[0])) << "the oldest one went";
+  for (size_t i = 1; i < userids.size(); ++i) EXPECT_TRUE(banc.magasin.CompteParUserId(userids[i])) << i;
+}
+
 TEST_P(Comptes, LoginOrEmailOfAnotherAccountIsRefused) {
   BancService banc(GetParam());
   ASSERT_EQ(Compte(banc, "enregistrement", "Alice", "alice@exemple.fr", "secret")["code"], "200");
