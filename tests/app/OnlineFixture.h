@@ -17,9 +17,10 @@ class OnlineFixture : public MainWindowFixture {
  protected:
   // The service starts after the window, which reads the service's address
   // from the settings at creation.
-  void StartOnline(bool toEditor = true) {
+  // `options`: more command-line options of the service.
+  void StartOnline(bool toEditor = true, const QStringList& options = {}) {
     Start({}, toEditor);
-    service.emplace(Base());
+    service.emplace(Base(), options);
     Utilisateur = TUserInfo{};
     Net().Dialogues = &prompts();
   }

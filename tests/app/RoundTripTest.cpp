@@ -1,11 +1,13 @@
 // A furnished plan with accents and pictures survives every road a user
 // takes with it: saved and opened again, saved online and loaded back,
 // recovered after a crash, and a panel edit undone; at every step the
-// document equals the original.
+// document equals the original. Online, it does so too when the service is
+// two instances on one PostgreSQL database and the requests go to either.
 #include <QLineEdit>
 
 #include "OnlineFixture.h"
 #include "support/EcartsDePlans.h"
+#include "support/ServeurPostgres.h"
 
 namespace ostralune::testing {
 namespace {
@@ -51,6 +53,16 @@ class RoundTrip : public OnlineFixture {
     for (const std::string& ecart : EcartsDePlans(original_, Editor().Plan)) ADD_FAILURE() << step << " : " << ecart;
   }
 
+  void LoadOnline(const std::string& id, const char* step) {
+    prompts().choices = {TReponse::Non};
+    window->vmlNouveauOfflineClick();
+    TPlanInfo charge;
+    std::string message;
+    Net().ChargerPlan(id, charge, message);
+    EXPECT_EQ(message, "") << step;
+    EXPECT_TRUE(window->ChargerPlanInternet(charge)) << step;
+  }
+
   TBlomaPlan original_;
 };
 
@@ -74,13 +86,7 @@ TEST_F(RoundTrip, TheDocumentSurvivesEveryPath) {
   prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison d'été", partageLecture}};
   ASSERT_TRUE(window->SauverPlanInternet());
   const std::string id = Editor().PlanInfo.PlanId;
-  prompts().choices = {TReponse::Non};
-  window->vmlNouveauOfflineClick();
-  TPlanInfo charge;
-  std::string message;
-  Net().ChargerPlan(id, charge, message);
-  ASSERT_EQ(message, "");
-  ASSERT_TRUE(window->ChargerPlanInternet(charge));
+  LoadOnline(id, "chargé en ligne");
   EXPECT_EQ(Editor().PlanInfo.Titre, "Maison d'été");
   ExpectOriginal("chargé en ligne");
 
@@ -101,6 +107,38 @@ TEST_F(RoundTrip, TheDocumentSurvivesEveryPath) {
   ASSERT_EQ(Editor().Plan.Wall(mur).epais, 320);
   QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
   ExpectOriginal("modification annulée");
+}
+
+// Behind a proxy each request may reach another instance: the user logged
+// in on the first saves there and loads through the second, which then
+// saves the next version that the first gives back.
+TEST_F(RoundTrip, TwoInstancesOnOnePostgresDatabaseServeOneUserAlike) {
+  const ServeurPostgres& serveur = ServeurPostgres::Partage();
+  if (serveur.Absent()) GTEST_SKIP() << *serveur.Absent();
+  const std::string nom = serveur.NouvelleBase();
+  ASSERT_FALSE(nom.empty());
+  const QStringList base = {"--database", QString::fromStdString(serveur.Uri(nom))};
+  StartOnline(true, base);
+  Furnish();
+  LogInAs("élodie");
+  prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison d'été", partageLecture}};
+  ASSERT_TRUE(window->SauverPlanInternet());
+  const std::string id = Editor().PlanInfo.PlanId;
+
+  {
+    const ServiceLocal seconde(Base(), base);  // the addresses now lead to it
+    LoadOnline(id, "chargé par la seconde instance");
+    ExpectOriginal("chargé par la seconde instance");
+    EXPECT_EQ(Telecharger(UrlSite + "/apercu/" + id + ".png").value_or("").substr(1, 3), "PNG");
+    Editor().Plan.Object(3).nom = "Étagère à épices";
+    Editor().AddUndo("Renommer");
+    original_.Object(3).nom = "Étagère à épices";
+    prompts().sauvegardes = {ScriptedPrompts::Sauvegarde{"Maison d'été", partageLecture, false}};
+    ASSERT_TRUE(window->SauverPlanInternet());
+    EXPECT_EQ(Editor().PlanInfo.PlanId, id);
+  }
+  LoadOnline(id, "rechargé par la première");
+  ExpectOriginal("rechargé par la première");
 }
 
 }  // namespace

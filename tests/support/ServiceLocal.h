@@ -16,11 +16,13 @@ namespace ostralune::testing {
 
 class ServiceLocal {
  public:
-  // `options`: more command-line options of the service.
+  // `options`: more command-line options of the service; without
+  // "--database", a SQLite file in `dossier`.
   explicit ServiceLocal(const std::filesystem::path& dossier, QStringList options = {}) {
     options << "--port"
-            << "0"
-            << "--database" << QString::fromStdString((dossier / "service.db").string());
+            << "0";
+    if (!options.contains("--database"))
+      options << "--database" << QString::fromStdString((dossier / "service.db").string());
     process_.start(QStringLiteral(OSTRALUNE_SERVICE), options);
     std::string ligne;
     while (process_.waitForReadyRead(5000) || process_.canReadLine()) {
