@@ -1,21 +1,33 @@
 // Plans on the real service through the client: a new plan saved with its
 // preview, the creator renaming it in place or keeping the old one, other
 // users under each sharing level, stale saves refused, and the plan text's
-// bytes and line breaks.
+// bytes and line breaks, on either store of the service.
 #include <QImage>
 #include <random>
 
 #include "ClientFixture.h"
 #include "plan/uBlomaPlan.h"
 #include "render/PngImage.h"
+#include "support/ServeurPostgres.h"
 
 namespace ostralune::testing {
 namespace {
 
 const std::string kPlanTexte = "<?xml version=\"1.0\"?>\r\n<plan><murs/></plan>";
 
-class Plans : public ClientFixture {
+// Run on the service's SQLite file and on a PostgreSQL database.
+class Plans : public ClientFixture, public ::testing::WithParamInterface<bool> {
  protected:
+  void SetUp() override {
+    ClientFixture::SetUp();
+    if (const auto& absent = ServeurPostgres::Partage().Absent(); GetParam() && absent) GTEST_SKIP() << *absent;
+  }
+  QStringList OptionsService() const override {
+    const ServeurPostgres& serveur = ServeurPostgres::Partage();
+    if (!GetParam() || serveur.Absent()) return {};
+    return {"--database", QString::fromStdString(serveur.Uri(serveur.NouvelleBase()))};
+  }
+
   // Saves a new plan as the logged-in user; its record as the service left
   // it.
   TPlanInfo Sauver(const std::string& titre, uint8_t partage) {
@@ -34,7 +46,7 @@ class Plans : public ClientFixture {
   }
 };
 
-TEST_F(Plans, ANewPlanIsSavedWithItsPreview) {
+TEST_P(Plans, ANewPlanIsSavedWithItsPreview) {
   SeConnecter("alice");
   const TPlanInfo plan = Sauver("Maison & jardin = 100%", partageModification);
   ASSERT_FALSE(plan.PlanId.empty());
@@ -57,7 +69,7 @@ TEST_F(Plans, ANewPlanIsSavedWithItsPreview) {
 
 // Real plans and their previews are tens or hundreds of kilobytes: the
 // largest plan and a full-size preview go and come back whole.
-TEST_F(Plans, TheLargestPlanAndABigPreviewTravelWhole) {
+TEST_P(Plans, TheLargestPlanAndABigPreviewTravelWhole) {
   SeConnecter("alice");
   TPlanInfo plan;
   plan.Fichier = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Ostralune><plan><murs>\r\n";
@@ -85,7 +97,7 @@ TEST_F(Plans, TheLargestPlanAndABigPreviewTravelWhole) {
 
 // The plan text is ISO-8859-1 bytes: whatever they are, they reach the
 // service and come back as they were.
-TEST_F(Plans, ThePlanTextTravelsByteForByte) {
+TEST_P(Plans, ThePlanTextTravelsByteForByte) {
   SeConnecter("alice");
   TPlanInfo plan;
   plan.Fichier = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Ostralune nom=\"";
@@ -97,7 +109,7 @@ TEST_F(Plans, ThePlanTextTravelsByteForByte) {
   EXPECT_TRUE(Charger(plan.PlanId, message).Fichier == plan.Fichier) << message;
 }
 
-TEST_F(Plans, TheCreatorRenamesInPlaceOrKeepsTheOldPlan) {
+TEST_P(Plans, TheCreatorRenamesInPlaceOrKeepsTheOldPlan) {
   SeConnecter("alice");
   TPlanInfo plan = Sauver("Maison", partageUtilisation);
   const std::string premier = plan.PlanId;
@@ -115,7 +127,7 @@ TEST_F(Plans, TheCreatorRenamesInPlaceOrKeepsTheOldPlan) {
   EXPECT_EQ(Charger(plan.PlanId, message).Titre, "Maison 3");
 }
 
-TEST_F(Plans, AStaleSaveIsRefusedSoNoChangeIsLostSilently) {
+TEST_P(Plans, AStaleSaveIsRefusedSoNoChangeIsLostSilently) {
   SeConnecter("alice");
   TPlanInfo ici = Sauver("Maison", partageModification);
   TPlanInfo ailleurs = ici;
@@ -128,7 +140,7 @@ TEST_F(Plans, AStaleSaveIsRefusedSoNoChangeIsLostSilently) {
   EXPECT_FALSE(Aides()[0].empty());
 }
 
-TEST_F(Plans, OtherUsersFollowTheSharingLevel) {
+TEST_P(Plans, OtherUsersFollowTheSharingLevel) {
   SeConnecter("alice");
   TPlanInfo niveaux[4];
   for (uint8_t partage = 0; partage < 4; ++partage)
@@ -164,7 +176,7 @@ TEST_F(Plans, OtherUsersFollowTheSharingLevel) {
   EXPECT_NE(utilisation.PlanId, niveaux[partageUtilisation].PlanId);
 }
 
-TEST_F(Plans, LoadingOrSavingLogsInFirstAndSaysSoWhenItCannot) {
+TEST_P(Plans, LoadingOrSavingLogsInFirstAndSaysSoWhenItCannot) {
   std::string message;
   TPlanInfo plan;
   Net().ChargerPlan("1", plan, message);
@@ -174,7 +186,7 @@ TEST_F(Plans, LoadingOrSavingLogsInFirstAndSaysSoWhenItCannot) {
   EXPECT_EQ(Aides().back(), Traduire("NET_CONNECTER_SAUVE"));
 }
 
-TEST_F(Plans, PicturesAndErrorReports) {
+TEST_P(Plans, PicturesAndErrorReports) {
   SeConnecter("alice");
   const std::string adresse = "http://127.0.0.1:9/images/chaise bleue.jpg";
   const std::string cle = Net().AjouterUrlObjet(adresse);
@@ -185,6 +197,9 @@ TEST_F(Plans, PicturesAndErrorReports) {
   EXPECT_TRUE(Net().SignalerErreur("Erreur 2 de chargement du plan 12 par u&v=w"));
   EXPECT_FALSE(Telecharger(UrlSite + "/pas/de/page"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Magasins, Plans, ::testing::Bool(),
+                         [](const auto& cas) { return cas.param ? "Postgres" : "Sqlite"; });
 
 }  // namespace
 }  // namespace ostralune::testing
