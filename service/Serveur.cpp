@@ -46,18 +46,21 @@ bool ParUnProxy(const httplib::Request& requete, const std::vector<std::string>&
   return std::find(proxys.begin(), proxys.end(), requete.remote_addr) != proxys.end();
 }
 
+// Whether a trusted proxy received the request over TLS.
+bool ParTls(const httplib::Request& requete, const std::vector<std::string>& proxys) {
+  return ParUnProxy(requete, proxys) && requete.get_header_value("X-Forwarded-Proto") == "https";
+}
+
 // The scheme and the host the browser named, so that links of a page start
-// as the addresses the program was given: "https" when a trusted proxy
-// received the request over TLS ("X-Forwarded-Proto"); a "Host" header that
-// is no host name gives the loopback address.
+// as the addresses the program was given: "https" when the request came
+// over TLS; a "Host" header that is no host name gives the loopback address.
 std::string Site(const httplib::Request& requete, const std::vector<std::string>& proxys) {
   const std::string hote = requete.get_header_value("Host");
   const bool nomHote =
       !hote.empty() && hote.size() <= kTailleMaxHote && std::all_of(hote.begin(), hote.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
       });
-  const bool tls = ParUnProxy(requete, proxys) && requete.get_header_value("X-Forwarded-Proto") == "https";
-  return (tls ? "https://" : "http://") +
+  return (ParTls(requete, proxys) ? "https://" : "http://") +
          (nomHote ? hote : std::string(kHote) + ":" + std::to_string(requete.local_port));
 }
 
@@ -89,14 +92,16 @@ std::string Recherche(const httplib::Request& requete) {
   return EstUtf8(nom) ? nom : Windows1252VersUtf8(nom);
 }
 
-void Repondre(httplib::Response& reponse, const PageWeb& page) {
+// A session opened over TLS is sent back over TLS only: a browser going to
+// the plain address first (then redirected) does not show its token there.
+void Repondre(httplib::Response& reponse, const PageWeb& page, bool tls) {
   reponse.status = page.statut;
   reponse.set_content(page.contenu, page.type.c_str());
   // A stored preview or picture is what its type says, never a page.
   reponse.set_header("X-Content-Type-Options", "nosniff");
   if (!page.sessionOuverte.empty()) {
-    reponse.set_header("Set-Cookie",
-                       std::string(kCookieSession) + "=" + page.sessionOuverte + "; Path=/; HttpOnly; SameSite=Lax");
+    reponse.set_header("Set-Cookie", std::string(kCookieSession) + "=" + page.sessionOuverte +
+                                         "; Path=/; HttpOnly; SameSite=Lax" + (tls ? "; Secure" : ""));
   }
 }
 
@@ -215,7 +220,9 @@ void Serveur::Router() {
 
   // The pages; the query's "t" only defeats caches.
   const auto page = [this](auto faire) {
-    return [faire](const httplib::Request& requete, httplib::Response& reponse) { Repondre(reponse, faire(requete)); };
+    return [this, faire](const httplib::Request& requete, httplib::Response& reponse) {
+      Repondre(reponse, faire(requete), ParTls(requete, service_.Configuration().proxys));
+    };
   };
 
   http_->Get(R"(.*/soft2\.php)", page([this](const httplib::Request& requete) {

@@ -182,9 +182,9 @@ TEST(Proxy, ItsConnectionsAreNotLimitedAndItsClientsAreCountedByTheirOwnAddress)
 }
 
 // Behind a TLS proxy the picture search's links start with "https://", as
-// the program's addresses of the service do; nobody but the proxy can ask
-// for it.
-TEST(Proxy, ItsTlsGivesHttpsLinksThatNobodyElseCanAskFor) {
+// the program's addresses of the service do, and a session's cookie goes
+// back over TLS only; nobody but the proxy can ask for either.
+TEST(Proxy, ItsTlsGivesHttpsLinksAndSecureSessionsThatNobodyElseCanAskFor) {
   ConfigurationService configuration = BancService::Configuration();
   configuration.proxys = {"127.0.4.1"};
   configuration.nomsHote = {"plans.exemple.fr"};
@@ -206,6 +206,19 @@ TEST(Proxy, ItsTlsGivesHttpsLinksThatNobodyElseCanAskFor) {
             "https://plans.exemple.fr/fr/image?url=https://plans.exemple.fr/galerie/lit.jpg&amp;q=lit");
   EXPECT_EQ(lien("127.0.0.1"),
             "http://plans.exemple.fr/fr/image?url=http://plans.exemple.fr/galerie/lit.jpg&amp;q=lit");
+
+  const std::string userid = banc.Compte("Alice");
+  const auto cookie = [&](const char* source) {
+    const std::string reponse = EchangeBrut(serveur.port,
+                                            "GET /soft2.php?action=site_accueil&userid=" + userid +
+                                                " HTTP/1.1\r\nHost: plans.exemple.fr\r\n"
+                                                "X-Forwarded-Proto: https\r\nConnection: close\r\n\r\n",
+                                            false, source);
+    const size_t debut = reponse.find("Set-Cookie: ");
+    return debut == std::string::npos ? reponse : reponse.substr(debut, reponse.find("\r\n", debut) - debut);
+  };
+  EXPECT_TRUE(cookie("127.0.4.1").ends_with("; HttpOnly; SameSite=Lax; Secure")) << cookie("127.0.4.1");
+  EXPECT_TRUE(cookie("127.0.0.1").ends_with("; HttpOnly; SameSite=Lax")) << cookie("127.0.0.1");
 }
 
 // Passwords are hashed while other requests go on: none of them waits for
