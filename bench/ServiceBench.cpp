@@ -65,12 +65,6 @@ std::string Valeur(const httplib::Result& reponse, const std::string& nom) {
   return reponse ? ValeursSignees(reponse->body, cle.prefixe, cle.suffixe).Value(nom) : std::string();
 }
 
-// A date as a form's value: its blank as "+".
-std::string Encoder(std::string date) {
-  std::replace(date.begin(), date.end(), ' ', '+');
-  return date;
-}
-
 // A plan of some 20 KB.
 std::string Plan20Ko() {
   std::string plan = "<plan>";
@@ -224,9 +218,9 @@ std::string NouvelleBase(bool postgres, const DossierTemporaire& dossier, std::s
     absent = *serveur.Absent();
     return {};
   }
-  const std::string nom = serveur.NouvelleBase();
-  if (nom.empty()) absent = "la base PostgreSQL n'a pas pu être créée";
-  return nom.empty() ? nom : serveur.Uri(nom);
+  const std::string uri = serveur.NouvelleBase();
+  if (uri.empty()) absent = "la base PostgreSQL n'a pas pu être créée";
+  return uri;
 }
 
 // Four clients, each with an account and a plan of its own shared for
@@ -266,7 +260,7 @@ void SharedStoreLoad(benchmark::State& state) {
           if (r % 4 == 1) corps = "action=charger&userid=" + moi.userid + "&plancle=" + moi.planid;
           if (r % 4 == 2) {
             corps = "action=sauver&userid=" + moi.userid + "&titre=Maison&planid=" + moi.planid +
-                    "&partage=1&date_modification=" + Encoder(moi.date) + "&fichier=" + plan;
+                    "&partage=1&date_modification=" + EncoderUrl(moi.date) + "&fichier=" + plan;
           }
           if (r % 4 == 3) corps = "action=charger&userid=" + moi.userid + "&plancle=" + autre.planid;
           const auto reponse = client.Post("/soft2.php", corps, kForm);

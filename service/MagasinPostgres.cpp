@@ -1,5 +1,6 @@
 #include "service/MagasinPostgres.h"
 
+#include <iterator>
 #include <utility>
 
 #include "common/Logins.h"

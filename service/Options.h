@@ -5,20 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "service/Serveur.h"
 #include "service/Service.h"
 
 namespace ostralune {
 
 inline constexpr int kPortDefaut = 8765;
-// Loopback only, unless a deployment behind a reverse proxy says otherwise.
-inline constexpr const char* kEcouteDefaut = "127.0.0.1";
 inline constexpr const char* kBaseDefaut = "ostralune-service.db";
 // The gallery's pictures in the source tree, where they are committed.
 inline constexpr const char* kGalerieDefaut = OSTRALUNE_GALERIE;
 
 struct OptionsService {
   int port = kPortDefaut;
-  std::string ecoute = kEcouteDefaut;  // an IPv4 or IPv6 address
+  std::string ecoute = kAdresseLocale;  // an IPv4 or IPv6 address
   std::string base = kBaseDefaut;
   std::string galerie = kGalerieDefaut;
   ConfigurationService configuration;

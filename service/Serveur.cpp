@@ -19,7 +19,6 @@ namespace ostralune {
 
 namespace {
 
-constexpr const char* kHote = "127.0.0.1";
 constexpr const char* kCookieSession = "ostralune_session";
 constexpr size_t kTailleMaxHote = 255;
 
@@ -61,7 +60,7 @@ std::string Site(const httplib::Request& requete, const std::vector<std::string>
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
       });
   return (ParTls(requete, proxys) ? "https://" : "http://") +
-         (nomHote ? hote : std::string(kHote) + ":" + std::to_string(requete.local_port));
+         (nomHote ? hote : std::string(kAdresseLocale) + ":" + std::to_string(requete.local_port));
 }
 
 // True when the text begins with a field's name and "=" ("t=1").

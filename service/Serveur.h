@@ -1,9 +1,8 @@
 #pragma once
 // The HTTP side of the service, on one address (loopback unless told
-// otherwise): every path
-// ending in "/soft2.php" takes the program's POST requests, and the pages
-// answer GET requests. Requests are served in parallel; see ServeurBorne.h
-// for what bounds each connection.
+// otherwise): every path ending in "/soft2.php" takes the program's POST
+// requests, and the pages answer GET requests. Requests are served in
+// parallel; see ServeurBorne.h for what bounds each connection.
 //
 // The session of the pages travels in the cookie "ostralune_session"
 // (HttpOnly, SameSite=Lax, Path=/): a random token, never the user id.
@@ -13,6 +12,10 @@
 #include <string>
 
 namespace ostralune {
+
+// Where the service listens unless a deployment behind a reverse proxy
+// says otherwise.
+inline constexpr const char* kAdresseLocale = "127.0.0.1";
 
 class Pages;
 class ServeurBorne;
@@ -25,9 +28,9 @@ class Serveur {
   Serveur(const Serveur&) = delete;
   Serveur& operator=(const Serveur&) = delete;
 
-  // Binds the address (an IP literal, 127.0.0.1 by default); port 0 takes
-  // a free one. The port, or -1.
-  int Attacher(int port, const std::string& adresse = "127.0.0.1");
+  // Binds the address (an IP literal); port 0 takes a free one. The port,
+  // or -1.
+  int Attacher(int port, const std::string& adresse = kAdresseLocale);
   // Serves until `Arreter`, from any thread; false when it could not start.
   bool Servir();
   // Stops a server that serves, or is about to: a stop that came before

@@ -115,9 +115,9 @@ TEST_F(RoundTrip, TheDocumentSurvivesEveryPath) {
 TEST_F(RoundTrip, TwoInstancesOnOnePostgresDatabaseServeOneUserAlike) {
   const ServeurPostgres& serveur = ServeurPostgres::Partage();
   if (serveur.Absent()) GTEST_SKIP() << *serveur.Absent();
-  const std::string nom = serveur.NouvelleBase();
-  ASSERT_FALSE(nom.empty());
-  const QStringList base = {"--database", QString::fromStdString(serveur.Uri(nom))};
+  const std::string uri = serveur.NouvelleBase();
+  ASSERT_FALSE(uri.empty());
+  const QStringList base = {"--database", QString::fromStdString(uri)};
   StartOnline(true, base);
   Furnish();
   LogInAs("élodie");

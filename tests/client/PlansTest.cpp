@@ -25,7 +25,7 @@ class Plans : public ClientFixture, public ::testing::WithParamInterface<bool> {
   QStringList OptionsService() const override {
     const ServeurPostgres& serveur = ServeurPostgres::Partage();
     if (!GetParam() || serveur.Absent()) return {};
-    return {"--database", QString::fromStdString(serveur.Uri(serveur.NouvelleBase()))};
+    return {"--database", QString::fromStdString(serveur.NouvelleBase())};
   }
 
   // Saves a new plan as the logged-in user; its record as the service left

@@ -107,12 +107,9 @@ std::string BaseDeTest(SorteMagasin sorte, const FichierTemporaire& fichier) {
     [&] { GTEST_SKIP() << *serveur.Absent(); }();
     return {};
   }
-  const std::string nom = serveur.NouvelleBase();
-  if (nom.empty()) {
-    ADD_FAILURE() << "la base PostgreSQL du test n'a pas pu être créée";
-    return {};
-  }
-  return serveur.Uri(nom);
+  const std::string uri = serveur.NouvelleBase();
+  if (uri.empty()) ADD_FAILURE() << "la base PostgreSQL du test n'a pas pu être créée";
+  return uri;
 }
 
 std::string NomMagasin(const ::testing::TestParamInfo<SorteMagasin>& info) {

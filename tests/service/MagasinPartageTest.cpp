@@ -3,7 +3,6 @@
 // saves made at once from one version exactly one wins, names and ids never
 // repeat, and a PostgreSQL server may restart under a running service.
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <atomic>
 #include <latch>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "BancService.h"
+#include "ValeurPostgres.h"
 #include "service/MagasinPostgres.h"
 #include "service/Secret.h"
 #include "support/ServeurPostgres.h"
@@ -159,13 +159,7 @@ TEST_P(MagasinPartage, NamesAndIdsNeverRepeat) {
 
 INSTANTIATE_TEST_SUITE_P(Magasins, MagasinPartage, ChaqueMagasin(), NomMagasin);
 
-std::string Valeur(const std::string& uri, const char* requete) {
-  const std::unique_ptr<PGconn, decltype(&PQfinish)> connexion(PQconnectdb(uri.c_str()), &PQfinish);
-  const std::unique_ptr<PGresult, decltype(&PQclear)> resultat(PQexec(connexion.get(), requete), &PQclear);
-  const ExecStatusType etat = PQresultStatus(resultat.get());
-  if (etat == PGRES_COMMAND_OK) return PQcmdStatus(resultat.get());
-  return etat == PGRES_TUPLES_OK && PQntuples(resultat.get()) == 1 ? PQgetvalue(resultat.get(), 0, 0) : "?";
-}
+std::string Valeur(const std::string& uri, const char* requete) { return ValeurPg(ConnecterPg(uri).get(), requete); }
 
 TEST(SchemaPostgres, MadeOnceByServicesStartingTogetherAndRefusedWhenNewer) {
   const FichierTemporaire inutile;

@@ -1,16 +1,18 @@
 #include "ProcessusService.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <regex>
 
-extern char** environ;
+#include "support/LancerProgramme.h"
 
 namespace ostralune {
+
+using testing::LancerProgramme;
 
 namespace {
 
@@ -33,18 +35,9 @@ int PortAnnonce(int sortie) {
 
 ProcessusService::ProcessusService(std::vector<std::string> options) {
   options.insert(options.begin(), OSTRALUNE_SERVICE);
-  std::vector<char*> argv;
-  for (std::string& mot : options) argv.push_back(mot.data());
-  argv.push_back(nullptr);
   int tube[2];
-  if (pipe(tube) != 0) return;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, tube[0]);
-  posix_spawn_file_actions_addclose(&actions, tube[1]);
-  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-  posix_spawn_file_actions_destroy(&actions);
+  if (pipe2(tube, O_CLOEXEC) != 0) return;
+  pid_ = LancerProgramme(std::move(options), tube[1]);
   close(tube[1]);
   sortie_ = tube[0];
   if (pid_ > 0) port_ = PortAnnonce(sortie_);

@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
-extern char** environ;
+#include "support/LancerProgramme.h"
 
 namespace ostralune::testing {
 
@@ -70,7 +69,7 @@ const ServeurPostgres& ServeurPostgres::Partage() {
 
 std::string ServeurPostgres::NouvelleBase() const {
   const std::string nom = "essai" + std::to_string(++bases_);
-  return CreerBase(nom) ? nom : std::string();
+  return CreerBase(nom) ? Uri(nom) : std::string();
 }
 
 bool ServeurPostgres::Redemarrer() const { return PgCtl("restart"); }
@@ -97,18 +96,11 @@ bool ServeurPostgres::Lancer(const std::string& programme, const std::vector<std
   if (!compte_.empty()) ligne = {"/usr/sbin/runuser", "-u", compte_, "--"};
   ligne.push_back(bin_ + programme);
   ligne.insert(ligne.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& mot : ligne) argv.push_back(mot.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int lance = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int rien = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid = LancerProgramme(std::move(ligne), rien, rien);
+  if (rien >= 0) close(rien);
   int etat = 0;
-  return lance == 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+  return pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
 }
 
 }  // namespace ostralune::testing

@@ -31,8 +31,8 @@ class ServeurPostgres {
   std::string Uri(const std::string& base = "postgres") const;
   // Creates an empty database; false when it could not.
   bool CreerBase(const std::string& base) const;
-  // A new empty database of a name no other took in this process; empty
-  // when it could not be made.
+  // The URI of a new empty database, named as no other in this process;
+  // empty when it could not be made.
   std::string NouvelleBase() const;
   // Stops the server, closing every connection, and starts it again.
   bool Redemarrer() const;
